@@ -1,0 +1,74 @@
+// Pictures and files of the person editor on disk: the shrunk preview of a stored picture, a
+// shown picture or a stored file saved where the person chooses, and what the person is told
+// when a picture or a file cannot be taken in or written.
+#include "model/media.h"
+#include "model/portrait.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "platform/picture.h"
+#include "shell/hlavni.h"
+
+void Thlavni::loadImageScaled(const std::string& fileName, TImage& image)
+{
+    try {
+        TJPEGImage jpeg;
+        jpeg.LoadFromFile(fileName);
+        const FittedSize size = fitPreview(jpeg.Width(), jpeg.Height(), image.Height, image.Width);
+        TBitmap shown(size.width, size.height);
+        shown.StretchDraw(0, 0, size.width, size.height, jpeg.bitmap());
+        image.Picture.Assign(shown);
+    } catch (const Exception&) {
+        // A stored copy that is missing or damaged shows an empty frame; the record, its name
+        // and comment stay reachable.
+        image.Picture.Clear();
+    }
+}
+
+void Thlavni::savePictureToDisk(const TPicture& picture)
+{
+    if (!SavePictureDialog1.Execute())
+        return;
+    const std::string target = SavePictureDialog1.FileName;
+    const PictureFileKind kind = pictureFileKind(target);
+    if (kind == PictureFileKind::Other || picture.Empty())
+        return;
+    try {
+        if (kind == PictureFileKind::Bitmap) {
+            TBitmap bitmap(picture.Width(), picture.Height());
+            bitmap.Draw(0, 0, *picture.Bitmap);
+            bitmap.SaveToFile(target);
+        } else {
+            TJPEGImage jpeg;
+            jpeg.Assign(*picture.Bitmap);
+            jpeg.SaveToFile(target);
+        }
+    } catch (const Exception&) {
+        tellFileNotSaved(target);
+    }
+}
+
+void Thlavni::saveFileToDisk(const Soubor& file)
+{
+    if (!SaveSouborDialog1.Execute())
+        return;
+    const std::string target = SaveSouborDialog1.FileName;
+    if (!copyFile(joinPath(workingFolder, file.storedPath()), target, true))
+        tellFileNotSaved(target);
+}
+
+void Thlavni::tellPictureNotRead(const std::string& path)
+{
+    ShowMessage(langText("chyby", "obrazekNelzeNacist", "Obrázek se nepodařilo načíst, soubor není čitelný obrázek:") +
+                " " + path);
+}
+
+void Thlavni::tellFileNotInserted(const std::string& path)
+{
+    ShowMessage(langText("chyby", "souborNelzeVlozit", "Soubor se nepodařilo vložit:") + " " + path);
+}
+
+void Thlavni::tellFileNotSaved(const std::string& path)
+{
+    ShowMessage(langText("chyby", "souborNelzeUlozit", "Soubor se nepodařilo uložit:") + " " + path);
+}
