@@ -6,6 +6,7 @@
 #include "gedcom/export_writer.h"
 #include "model/datum.h"
 #include "model/display_settings.h"
+#include "model/life_today.h"
 #include "model/text_source.h"
 #include "reports/statistics_report.h"
 #include "reports/statistics_tables.h"
@@ -31,7 +32,7 @@ Rod& treeOf(int persons)
     return *tree;
 }
 
-const Datum kToday("9", "12", "2026");
+const LifeToday kToday(Datum("9", "12", "2026"), 120);
 
 void BM_StatisticsReport(benchmark::State& state)
 {

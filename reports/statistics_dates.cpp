@@ -147,19 +147,3 @@ const Clovek* firstChildOf(const Clovek& person)
     }
     return best;
 }
-
-Datum marriageEnd(const Svatba& s, const Datum& today)
-{
-    if (s.isDivorced())
-        return s.divorce;
-    if (!s.isMarried() || !s.hasBothPartners())
-        return Datum();
-    const bool alive1 = s.partner1->alive, alive2 = s.partner2->alive;
-    if (alive1 && alive2)
-        return today;
-    if (!alive1 && alive2)
-        return s.partner1->death;
-    if (alive1 && !alive2)
-        return s.partner2->death;
-    return isLater(s.partner1->death, s.partner2->death) ? s.partner2->death : s.partner1->death;
-}

@@ -38,6 +38,3 @@ int calendarWeekday(const Datum& date);
 const Svatba* firstWeddingOf(const Clovek& person);
 // The earliest-born child with a known birth year, chosen the same way, or null.
 const Clovek* firstChildOf(const Clovek& person);
-// When a marriage ended: the divorce; for a married couple the first death of the two (partner
-// 1's when the two deaths cannot be ordered) or `today` while both live; unknown otherwise.
-Datum marriageEnd(const Svatba& partnership, const Datum& today);
