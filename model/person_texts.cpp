@@ -131,7 +131,8 @@ void writeDates(const Clovek& person, Lines& lines, TextSource& texts, const Lif
         any = true;
     }
     const Datum end = life.lifeEnd(person);
-    if (person.birth.completeness() > 0 && end.completeness() > 0) {
+    // A death typed before the birth is a slip, not a life to measure.
+    if (person.birth.completeness() > 0 && end.completeness() > 0 && !end.isBefore(person.birth)) {
         lines.push_back("   " + texts.langText("shrnutiOsoby", "delkaZivota", "délka života") + ": " +
                         ageOrIntervalText(person.birth, end, texts));
         any = true;

@@ -53,7 +53,8 @@ int64_t ageInDays(const Clovek& person, const StatDate& today)
         if (a.dayKnown && b.dayKnown)
             days += int64_t(b.day) - a.day;
     }
-    return days;
+    // A death before the birth is a slip in the dates: such a person has no age to rank or count.
+    return days < 0 ? -1 : days;
 }
 
 int64_t daysBetween(const Datum& a, const Datum& b)

@@ -173,6 +173,16 @@ TEST_F(PersonTexts, SummaryOfALivingPersonAndOfAnEmptyOne)
     EXPECT_EQ(lines, (Lines{" ", "", ""}));
 }
 
+TEST_F(PersonTexts, ADeathBeforeTheBirthTellsNoLengthOfLife)
+{
+    marie->birth = date("?", "?", "1750");
+    marie->death = date("?", "?", "1700");
+    Lines lines;
+    writePersonSummary(*marie, lines, texts, settings, life);
+    EXPECT_EQ(lines[4], "zemřela v roce 1700, Brno (stáří)");
+    EXPECT_EQ(lines[5], "") << "no \"délka života: -50 let\"";
+}
+
 TEST_F(PersonTexts, MarriageOfTwoDeadPartnersEndsAtTheEarlierDeath)
 {
     marie->death = date("1", "1", "1950"); // before Karel's death
