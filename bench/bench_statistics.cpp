@@ -57,7 +57,7 @@ void BM_GedcomExportBytes(benchmark::State& state)
 {
     Rod& tree = treeOf(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(gedcomExportBytes(tree, "velky.ged", kToday));
+        benchmark::DoNotOptimize(gedcomExportBytes(tree, "velky.ged", kToday.today()));
 }
 
 void BM_GedcomExportFile(benchmark::State& state)
@@ -67,7 +67,7 @@ void BM_GedcomExportFile(benchmark::State& state)
         (std::filesystem::temp_directory_path() / ("kinvelor-bench-" + std::to_string(getpid()) + ".ged"))
             .string();
     for (auto _ : state)
-        exportGedcom(tree, path, kToday);
+        exportGedcom(tree, path, kToday.today());
     std::filesystem::remove(path);
 }
 

@@ -94,12 +94,12 @@ void writePartners(const Clovek& person, Lines& lines, TextSource& texts, const 
             line += ")";
         }
         lines.push_back(line);
-        const Datum end = s.endDate(life);
-        // An end typed before the wedding is a slip, not a length to tell.
-        if (wedded && end.completeness() > 0 && !end.isBefore(s.wedding))
+        // Empty for an end typed before the wedding: a slip, not a length to tell.
+        const std::string length = wedded ? lengthText(s.wedding, s.endDate(life), texts) : std::string();
+        if (!length.empty())
             lines.push_back("      " +
                             texts.langText("shrnutiOsoby", "delkaManzelstvi", "délka manželství:") + " " +
-                            ageOrIntervalText(s.wedding, end, texts));
+                            length);
     }
     if (any)
         lines.push_back("");
@@ -130,11 +130,10 @@ void writeDates(const Clovek& person, Lines& lines, TextSource& texts, const Lif
         lines.push_back(line);
         any = true;
     }
-    const Datum end = life.lifeEnd(person);
-    // A death typed before the birth is a slip, not a life to measure.
-    if (person.birth.completeness() > 0 && end.completeness() > 0 && !end.isBefore(person.birth)) {
+    // Empty for a death typed before the birth: a slip, not a life to measure.
+    if (const std::string length = lengthText(person.birth, life.lifeEnd(person), texts); !length.empty()) {
         lines.push_back("   " + texts.langText("shrnutiOsoby", "delkaZivota", "délka života") + ": " +
-                        ageOrIntervalText(person.birth, end, texts));
+                        length);
         any = true;
     }
     if (any)

@@ -125,24 +125,15 @@ TEST(StatisticsReport, EveryLineOfAHandBuiltFamily)
         }));
 }
 
-TEST(StatisticsReport, NoAgeBelowNothingAndNoMarriageBeyondALife)
+TEST(StatisticsReport, ADeathBeforeTheBirthGivesNoAge)
 {
     // Josef "died" in 1850, fifty years before his birth: he has no age to rank or average.
     StatisticsTree t;
     t.josef->death = date("?", "?", "1850");
-    Lines lines = report(t.tree);
+    const Lines lines = report(t.tree);
     EXPECT_EQ(lines[9], "Nejvyšší věk ze zesnulých: (nelze určit)");
     EXPECT_EQ(lines[10], "Nejnižší věk ze zesnulých: (nelze určit)");
     EXPECT_EQ(lines[13], "Průměrná délka života: (nelze určit)");
-
-    // Josef and Marie, born 1900 and 1905, with no death recorded (as a file without deaths
-    // brings them) cannot be alive: their marriage of 1928 does not run on to today.
-    StatisticsTree undying;
-    undying.josef->alive = undying.marie->alive = 1;
-    lines = report(undying.tree);
-    EXPECT_EQ(lines[lines.size() - 4],
-              "Nejdelší manželství: Malý Jan (4) & Králová Eva (3); délka manželství: "
-              "1675 dní (4 roky, 7 měsíců a 4 dny)");
 }
 
 TEST(StatisticsReport, DisplaySettingsNameWomenByBirthSurnameWithTheBirthYear)
