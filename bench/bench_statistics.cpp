@@ -6,6 +6,7 @@
 #include "gedcom/export_writer.h"
 #include "model/datum.h"
 #include "model/display_settings.h"
+#include "model/life_today.h"
 #include "model/text_source.h"
 #include "reports/statistics_report.h"
 #include "reports/statistics_tables.h"
@@ -31,7 +32,7 @@ Rod& treeOf(int persons)
     return *tree;
 }
 
-const Datum kToday("9", "12", "2026");
+const LifeToday kToday(Datum("9", "12", "2026"), 120);
 
 void BM_StatisticsReport(benchmark::State& state)
 {
@@ -56,7 +57,7 @@ void BM_GedcomExportBytes(benchmark::State& state)
 {
     Rod& tree = treeOf(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(gedcomExportBytes(tree, "velky.ged", kToday));
+        benchmark::DoNotOptimize(gedcomExportBytes(tree, "velky.ged", kToday.today()));
 }
 
 void BM_GedcomExportFile(benchmark::State& state)
@@ -66,7 +67,7 @@ void BM_GedcomExportFile(benchmark::State& state)
         (std::filesystem::temp_directory_path() / ("kinvelor-bench-" + std::to_string(getpid()) + ".ged"))
             .string();
     for (auto _ : state)
-        exportGedcom(tree, path, kToday);
+        exportGedcom(tree, path, kToday.today());
     std::filesystem::remove(path);
 }
 

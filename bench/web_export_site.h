@@ -4,6 +4,7 @@
 #include "bench/program_run.h"
 #include "model/rod.h"
 #include "reports/web_site.h"
+#include "shell/list_display.h"
 #include "shell/scroll.h"
 
 #include <string>
@@ -35,7 +36,7 @@ public:
         for (Polozka* row = m.personList.firstRow(); row; row = row->next)
             persons.push_back(row->person);
         WebSiteWriter writer(*m.session.tree(), m, WebExportOptions{}, m.workingFolder,
-                             m.settings.showBirthSurname);
+                             m.settings.showBirthSurname, lifeToday(m.settings));
         writer.writeSite(out, persons);
         m.personList.sortAsChosen();
         return writer.pagesWritten();

@@ -3,9 +3,7 @@
 #include "model/partnership_summary.h"
 #include "editor/person_editor.h"
 #include "forms/shrnuti_svatby_form.h"
-#include "model/datum.h"
 #include "shell/list_display.h"
-#include "system/datetime.h"
 
 #include <vector>
 
@@ -15,7 +13,7 @@ void PersonEditor::buildPartnershipSummary(TStringList& lines, Svatba* partnersh
     if (!partnership)
         return;
     std::vector<std::string> text;
-    writePartnershipSummary(text, *partnership, texts(), ListDisplay(settings), Datum(today()));
+    writePartnershipSummary(text, *partnership, texts(), ListDisplay(settings), lifeToday(settings));
     for (const std::string& line : text)
         lines.Add(line);
 }

@@ -6,6 +6,7 @@
 #include "model/clovek.h"
 #include "model/datum.h"
 #include "model/display_settings.h"
+#include "model/life_today.h"
 #include "model/partnership_summary.h"
 #include "model/person_texts.h"
 #include "model/svatba.h"
@@ -13,7 +14,6 @@
 #include "reports/statistics_report.h"
 #include "reports/statistics_tables.h"
 #include "reports/text_export.h"
-#include "system/datetime.h"
 #include "system/exceptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!tree)
         return 0;
     TextSource& texts = harness.texts;
-    const Datum today("1", "2", "2024");
+    const LifeToday today(Datum("1", "2", "2024"), 120);
     // A date part that is no number stops a text with a conversion error, which the program
     // shows; that is how dates are compared.
     try {
@@ -38,14 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
             CalendarChoices events{true, true, true, true, true};
             Prvky anniversaries;
-            tree->collectCalendarAnniversaries(anniversaries, events, encodeDate(2024, 2, 1), texts, display,
-                                               choice);
+            tree->collectCalendarAnniversaries(anniversaries, events, today, texts, display, choice);
             anniversaries.sort();
             calendarLines(anniversaries, 2024);
 
             std::vector<std::string> lines;
             tree->forEachPerson([&](Clovek* p) {
-                writePersonSummary(*p, lines, texts, display);
+                writePersonSummary(*p, lines, texts, display, today);
                 writePersonForm(*p, lines, choice, texts, display);
                 for (UkSvatba* e : p->partnerships.items<UkSvatba>())
                     if (e->partnership)

@@ -3,6 +3,7 @@
 #include "fuzzed_tree.h"
 #include "model/clovek.h"
 #include "reports/web_site.h"
+#include "system/datetime.h"
 #include "system/exceptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -20,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         WebExportOptions options;
         if (allParts)
             options.identifier = options.contacts = true;
-        WebSiteWriter writer(*tree, harness.texts, options, harness.env.workingFolder, allParts);
+        WebSiteWriter writer(*tree, harness.texts, options, harness.env.workingFolder, allParts,
+                             LifeToday(Datum(today()), 120));
         try {
             writer.writePages(site, persons);
             if (!persons.empty())

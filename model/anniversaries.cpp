@@ -5,6 +5,7 @@
 #include "model/clovek.h"
 #include "model/datum.h"
 #include "model/display_settings.h"
+#include "model/life_today.h"
 #include "model/rod.h"
 #include "model/svatba.h"
 #include "model/text_source.h"
@@ -163,11 +164,11 @@ std::vector<std::string> Rod::todaysAnniversaries(TDateTime now, TextSource& tex
     return lines;
 }
 
-void Rod::collectCalendarAnniversaries(Prvky& out, const CalendarChoices& choices, TDateTime now,
+void Rod::collectCalendarAnniversaries(Prvky& out, const CalendarChoices& choices, const LifeToday& life,
                                        TextSource& texts, const DisplaySettings& settings, bool showNumber)
 {
     setAllPartnershipFlags(0);
-    const Datum today(now);
+    const Datum& today = life.today();
     const Namer namer(settings, showNumber);
     const std::string birthday = texts.langText("kalendar", "narozeniny", "narozeniny");
     const std::string birth = texts.langText("kalendar", "vyrociNarozeni", "výročí narození");
@@ -186,19 +187,20 @@ void Rod::collectCalendarAnniversaries(Prvky& out, const CalendarChoices& choice
     };
 
     forEachPerson([&](Clovek* p) {
-        bool dead = p->alive == 0;
+        const bool living = life.canBeAlive(*p);
         if (entryFor(p->birth)) {
-            if (!dead && choices.birthdaysOfLiving)
+            if (living && choices.birthdaysOfLiving)
                 append(p->birth, namer.person(p), birthday, "");
-            if (dead && choices.birthsOfDead)
+            if (!living && choices.birthsOfDead)
                 append(p->birth, namer.person(p), birth, "");
         }
-        if (dead && choices.deaths && entryFor(p->death))
+        if (p->alive == 0 && choices.deaths && entryFor(p->death))
             append(p->death, namer.person(p), death, "");
         forEachPartnershipOnce(p, [&](Svatba* s) {
             if (!entryFor(s->wedding))
                 return;
-            bool bothAlive = s->partner1 && s->partner1->alive != 0 && s->partner2 && s->partner2->alive != 0;
+            const bool bothAlive =
+                s->partner1 && life.canBeAlive(*s->partner1) && s->partner2 && life.canBeAlive(*s->partner2);
             // A divorced couple has no wedding anniversary to keep, even while both live.
             if (bothAlive && !s->isDivorced() && choices.weddingsOfLiving)
                 append(s->wedding, namer.couple(s), wedding, "");

@@ -203,7 +203,8 @@ std::string lengthText(const Datum& from, const Datum& to, TextSource& texts)
 
 std::string ageOrIntervalText(const Datum& from, const Datum& to, TextSource& texts)
 {
-    if (Datum::isUnknown(from.year) || Datum::isUnknown(to.year))
+    // An end before the start is a slip in the dates, as for `lengthText`: no age below nothing.
+    if (Datum::isUnknown(from.year) || Datum::isUnknown(to.year) || to.isBefore(from))
         return undeterminedText(texts);
     if (Datum::isUnknown(from.month) || Datum::isUnknown(from.day) || Datum::isUnknown(to.month) ||
         Datum::isUnknown(to.day)) {

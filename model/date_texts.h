@@ -36,8 +36,9 @@ bool knownYearsBetween(const Datum& from, const Datum& to, long long& years);
 // parts put `to` before `from` (`Datum::isBefore`): a length below nothing is a slip in the
 // dates, not a length.
 std::string lengthText(const Datum& from, const Datum& to, TextSource& texts);
-// By what is known: "(nelze určit)" without both years, the whole years of `knownYearsBetween`
-// without both days and months, else the interval.
+// By what is known: "(nelze určit)" without both years or with `to` before `from` (the rule of
+// `lengthText`), the whole years of `knownYearsBetween` without both days and months, else the
+// interval.
 std::string ageOrIntervalText(const Datum& from, const Datum& to, TextSource& texts);
 // A number of days: "800 dní (2 roky, 2 měsíce a 9 dní)" with 365.25-day years and 30-day
 // months, one spelled out; -1 (an unknown year) "(nelze určit)", 0 "necelý den".

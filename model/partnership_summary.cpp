@@ -3,6 +3,7 @@
 #include "model/clovek.h"
 #include "model/date_texts.h"
 #include "model/display_settings.h"
+#include "model/life_today.h"
 #include "model/svatba.h"
 #include "model/text_source.h"
 #include "model/uk_clovek.h"
@@ -12,8 +13,8 @@ namespace {
 class Summary {
 public:
     Summary(std::vector<std::string>& lines, Svatba& s, TextSource& texts, const DisplaySettings& settings,
-            const Datum& today)
-        : lines_(lines), s_(s), texts_(texts), settings_(settings), today_(today)
+            const LifeToday& life)
+        : lines_(lines), s_(s), texts_(texts), settings_(settings), life_(life)
     {
     }
 
@@ -95,7 +96,7 @@ private:
         if (deceased.sex == 0)
             line += texts_.langText("ruzne", "zenskaKoncovka", "a");
         return line + " " + deceased.displayName(settings_.showBirthSurname(), false, false) + ". " +
-               datePart(deceased.death);
+               datePart(recordedDeath(deceased));
     }
 
     void marriage()
@@ -132,28 +133,30 @@ private:
         Datum end;
         const Clovek* a = s_.partner1;
         const Clovek* b = s_.partner2;
-        const bool aDead = a && !a->alive;
-        const bool bDead = b && !b->alive;
+        const bool aDead = a && !life_.canBeAlive(*a);
+        const bool bDead = b && !life_.canBeAlive(*b);
+        const Datum aDeath = a ? recordedDeath(*a) : Datum();
+        const Datum bDeath = b ? recordedDeath(*b) : Datum();
+        const bool lasts = life_.marriageLasts(s_);
         if (s_.isDivorced()) {
             lines_.push_back(t("ukoncenoRozvodem", "Manželství bylo ukončeno rozvodem.") + " " +
                              datePart(s_.divorce));
             end = s_.divorce;
-        } else if (aDead && (!bDead || a->death.isBefore(b->death))) {
+        } else if (aDead && (!bDead || aDeath.isBefore(bDeath))) {
             lines_.push_back(diedLine(*a));
-            end = a->death;
-        } else if (bDead && (!aDead || a->death.isAfter(b->death))) {
+            end = aDeath;
+        } else if (bDead && (!aDead || aDeath.isAfter(bDeath))) {
             lines_.push_back(diedLine(*b));
-            end = b->death;
-        } else if (!aDead && !bDead) {
+            end = bDeath;
+        } else if (lasts) {
             lines_.push_back(t("trvaDodnes", "Manželství trvá dodnes."));
-            end = today_;
+            end = life_.today();
         } else {
             lines_.push_back(t("ukoncenSmrti", "Svazek byl ukončen smrtí."));
         }
 
         if (const std::string length = lengthText(w, end, texts_); !length.empty()) {
-            const std::string prefix =
-                s_.isMarried() && !aDead && !bDead ? t("trvaJiz", "Trvá již") : t("trvalo", "Trvalo");
+            const std::string prefix = lasts ? t("trvaJiz", "Trvá již") : t("trvalo", "Trvalo");
             lines_.push_back(prefix + " " + length + ".");
         }
     }
@@ -162,14 +165,14 @@ private:
     Svatba& s_;
     TextSource& texts_;
     const DisplaySettings& settings_;
-    const Datum& today_;
+    const LifeToday& life_;
     std::vector<const Clovek*> children_;
 };
 
 } // namespace
 
 void writePartnershipSummary(std::vector<std::string>& lines, Svatba& partnership, TextSource& texts,
-                             const DisplaySettings& settings, const Datum& today)
+                             const DisplaySettings& settings, const LifeToday& life)
 {
-    Summary(lines, partnership, texts, settings, today).write();
+    Summary(lines, partnership, texts, settings, life).write();
 }

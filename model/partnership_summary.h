@@ -8,9 +8,9 @@
 class DisplaySettings;
 class Svatba;
 class TextSource;
-class Datum;
+class LifeToday;
 
 // `lines` is emptied first. When the couple has a common child, partner 1's children list is
-// left sorted by birth. `today` ends a marriage whose partners both live.
+// left sorted by birth. A marriage lasts to `life`'s today only while both partners can be alive.
 void writePartnershipSummary(std::vector<std::string>& lines, Svatba& partnership, TextSource& texts,
-                             const DisplaySettings& settings, const Datum& today);
+                             const DisplaySettings& settings, const LifeToday& life);

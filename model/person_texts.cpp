@@ -4,10 +4,10 @@
 #include "model/clovek.h"
 #include "model/date_texts.h"
 #include "model/display_settings.h"
+#include "model/life_today.h"
 #include "model/svatba.h"
 #include "model/text_source.h"
 #include "model/uk_clovek.h"
-#include "system/datetime.h"
 #include "system/numbers.h"
 #include "system/text.h"
 
@@ -73,24 +73,8 @@ void writePeriods(const Prvky& periods, const char* key, const char* defaultText
         lines.push_back("");
 }
 
-// The partnership's end as seen from `person`: the divorce, else today while both live, else
-// the death of the one who died (the earlier death when both did). A record without another
-// partner counts that partner as living.
-Datum marriageEnd(const Clovek& person, const Clovek* other, const Svatba& partnership)
-{
-    if (partnership.isDivorced())
-        return partnership.divorce;
-    bool otherAlive = !other || other->alive;
-    if (person.alive && otherAlive)
-        return Datum(today());
-    if (person.alive)
-        return other->death;
-    if (otherAlive)
-        return person.death;
-    return person.death.isBefore(other->death) ? person.death : other->death;
-}
-
-void writePartners(const Clovek& person, Lines& lines, TextSource& texts, const DisplaySettings& settings)
+void writePartners(const Clovek& person, Lines& lines, TextSource& texts, const DisplaySettings& settings,
+                   const LifeToday& life)
 {
     bool any = false;
     for (UkSvatba* entry : person.partnerships.items<UkSvatba>()) {
@@ -110,18 +94,18 @@ void writePartners(const Clovek& person, Lines& lines, TextSource& texts, const 
             line += ")";
         }
         lines.push_back(line);
-        Datum end = marriageEnd(person, other, s);
-        // An end typed before the wedding is a slip, not a length to tell.
-        if (wedded && end.completeness() > 0 && !end.isBefore(s.wedding))
+        // Empty for an end typed before the wedding: a slip, not a length to tell.
+        const std::string length = wedded ? lengthText(s.wedding, s.endDate(life), texts) : std::string();
+        if (!length.empty())
             lines.push_back("      " +
                             texts.langText("shrnutiOsoby", "delkaManzelstvi", "délka manželství:") + " " +
-                            ageOrIntervalText(s.wedding, end, texts));
+                            length);
     }
     if (any)
         lines.push_back("");
 }
 
-void writeDates(const Clovek& person, Lines& lines, TextSource& texts)
+void writeDates(const Clovek& person, Lines& lines, TextSource& texts, const LifeToday& life)
 {
     bool any = false;
     if (person.birth.completeness() > 0) {
@@ -146,10 +130,10 @@ void writeDates(const Clovek& person, Lines& lines, TextSource& texts)
         lines.push_back(line);
         any = true;
     }
-    Datum end = person.alive ? Datum(today()) : person.death;
-    if (person.birth.completeness() > 0 && end.completeness() > 0) {
+    // Empty for a death typed before the birth: a slip, not a life to measure.
+    if (const std::string length = lengthText(person.birth, life.lifeEnd(person), texts); !length.empty()) {
         lines.push_back("   " + texts.langText("shrnutiOsoby", "delkaZivota", "délka života") + ": " +
-                        ageOrIntervalText(person.birth, end, texts));
+                        length);
         any = true;
     }
     if (any)
@@ -165,7 +149,7 @@ std::string Clovek::birthSignText(TextSource& texts) const
 }
 
 void writePersonSummary(const Clovek& person, Lines& lines, TextSource& texts,
-                        const DisplaySettings& settings)
+                        const DisplaySettings& settings, const LifeToday& life)
 {
     lines.clear();
     lines.push_back(fullName(person, settings));
@@ -174,7 +158,7 @@ void writePersonSummary(const Clovek& person, Lines& lines, TextSource& texts,
                         person.birthSurname);
     lines.push_back("");
 
-    writeDates(person, lines, texts);
+    writeDates(person, lines, texts, life);
 
     bool parents = false;
     if (person.father) {
@@ -192,7 +176,7 @@ void writePersonSummary(const Clovek& person, Lines& lines, TextSource& texts,
 
     writePersonList(person.children, "deti", "děti:", lines, texts, settings);
     writePersonList(person.siblings(), "sourozenci", "sourozenci:", lines, texts, settings);
-    writePartners(person, lines, texts, settings);
+    writePartners(person, lines, texts, settings, life);
     writePeriods(person.residences, "bydliste", "bydliště:", lines, texts);
     writePeriods(person.educations, "vzdelani", "vzdělání:", lines, texts);
     writePeriods(person.occupations, "povolani", "povolání:", lines, texts);

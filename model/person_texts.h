@@ -7,12 +7,14 @@
 
 class Clovek;
 class DisplaySettings;
+class LifeToday;
 class TextSource;
 
 // Replaces `lines` with the summary: name, dates with ages, parents, children, siblings,
-// partners with the length of each marriage, residences, education and occupations.
+// partners with the length of each marriage, residences, education and occupations. A life or
+// marriage runs to today only while `life` says the persons can be alive.
 void writePersonSummary(const Clovek& person, std::vector<std::string>& lines, TextSource& texts,
-                        const DisplaySettings& settings);
+                        const DisplaySettings& settings, const LifeToday& life);
 // Replaces `lines` with the form. With `blank` the identification number and the sex are left
 // without values (the form of an empty person).
 void writePersonForm(const Clovek& person, std::vector<std::string>& lines, bool blank, TextSource& texts,

@@ -18,6 +18,7 @@ class CasoveObdobi;
 class Clovek;
 class DisplaySettings;
 class EditorPort;
+class LifeToday;
 class Svatba;
 class Dokument;
 class Fotka;
@@ -342,8 +343,9 @@ public:
     std::vector<std::string> todaysAnniversaries(TDateTime now, TextSource& texts,
                                                  const DisplaySettings& settings);
     // Appends one `Vyroci` per chosen event with a complete date to `out` (the caller owns it,
-    // sorts it and writes the calendar); years count to the year of `today`.
-    void collectCalendarAnniversaries(Prvky& out, const CalendarChoices& choices, TDateTime today,
+    // sorts it and writes the calendar); years count to the year of `life`'s today, and only
+    // those who can be alive then (`LifeToday`) have birthdays and weddings of the living.
+    void collectCalendarAnniversaries(Prvky& out, const CalendarChoices& choices, const LifeToday& life,
                                       TextSource& texts, const DisplaySettings& settings, bool showNumber);
 
     // Each person of the chain, head first.

@@ -2,7 +2,7 @@
 
 #include "model/clovek.h"
 #include "model/display_settings.h"
-#include "system/datetime.h"
+#include "model/life_today.h"
 
 #include <algorithm>
 
@@ -21,20 +21,22 @@ bool Svatba::hasBothPartners() const
     return partner1 && partner2 && partner1 != partner2;
 }
 
-Datum Svatba::endDate() const
+Datum Svatba::endDate(const LifeToday& life) const
 {
     if (isDivorced())
         return divorce;
     if (!isMarried() || !hasBothPartners())
         return Datum();
-    bool alive1 = partner1->alive, alive2 = partner2->alive;
+    const bool alive1 = life.canBeAlive(*partner1), alive2 = life.canBeAlive(*partner2);
     if (alive1 && alive2)
-        return Datum(today());
-    if (!alive1 && alive2)
-        return partner1->death;
-    if (alive1 && !alive2)
-        return partner2->death;
-    return partner1->death.isAfter(partner2->death) ? partner2->death : partner1->death;
+        return life.today();
+    // A partner past the oldest age with no death recorded died on a day nobody knows.
+    const Datum death1 = recordedDeath(*partner1), death2 = recordedDeath(*partner2);
+    if (alive2)
+        return death1;
+    if (alive1)
+        return death2;
+    return death1.isAfter(death2) ? death2 : death1;
 }
 
 std::string Svatba::otherPartnerName(const Clovek* person, const DisplaySettings& settings) const

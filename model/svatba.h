@@ -11,6 +11,7 @@
 
 class Clovek;
 class DisplaySettings;
+class LifeToday;
 
 // What a partnership is; the numbers are those the tree file holds.
 enum class PartnershipType : uint8_t { plain = 0, married = 1, divorced = 2 };
@@ -38,8 +39,10 @@ public:
     Clovek* partnerOfSex(uint8_t sex) const;
     // Both partners set and distinct.
     bool hasBothPartners() const;
-    // When the partnership ended: the divorce, a partner's death, today, or unknown.
-    Datum endDate() const;
+    // When the marriage ended: the divorce; the first recorded death of the two (partner 1's
+    // when they cannot be ordered), or today while both can be alive (`LifeToday`); unknown
+    // for a partnership without a wedding or without two partners.
+    Datum endDate(const LifeToday& life) const;
     // The other partner's display name with the identifier; "" when there is none.
     std::string otherPartnerName(const Clovek* person, const DisplaySettings& settings) const;
 

@@ -3,6 +3,7 @@
 #include "model/path_utils.h"
 #include "reports/report_commands.h"
 #include "reports/web_site.h"
+#include "shell/list_display.h"
 #include "shell/report_dialogs.h"
 #include "shell/settings.h"
 #include "system/process.h"
@@ -28,8 +29,9 @@ void ReportCommands::HTMLstranka1Click()
     // the page would open as no web page at all.
     if (extensionOf(fileNameOf(file)).empty())
         file += ".htm";
+    const Nastaveni& settings = window_.programSettings();
     WebSiteWriter writer(*tree, window_.texts(), *options, window_.workingFolderPath(),
-                         window_.programSettings().showBirthSurname);
+                         settings.showBirthSurname, lifeToday(settings));
     try {
         writer.writeSinglePersonPage(*person, file);
     } catch (const std::exception&) {

@@ -53,7 +53,8 @@ int64_t ageInDays(const Clovek& person, const StatDate& today)
         if (a.dayKnown && b.dayKnown)
             days += int64_t(b.day) - a.day;
     }
-    return days;
+    // A death before the birth is a slip in the dates: such a person has no age to rank or count.
+    return days < 0 ? -1 : days;
 }
 
 int64_t daysBetween(const Datum& a, const Datum& b)
@@ -146,20 +147,4 @@ const Clovek* firstChildOf(const Clovek& person)
         }
     }
     return best;
-}
-
-Datum marriageEnd(const Svatba& s, const Datum& today)
-{
-    if (s.isDivorced())
-        return s.divorce;
-    if (!s.isMarried() || !s.hasBothPartners())
-        return Datum();
-    const bool alive1 = s.partner1->alive, alive2 = s.partner2->alive;
-    if (alive1 && alive2)
-        return today;
-    if (!alive1 && alive2)
-        return s.partner1->death;
-    if (alive1 && !alive2)
-        return s.partner2->death;
-    return isLater(s.partner1->death, s.partner2->death) ? s.partner2->death : s.partner1->death;
 }

@@ -17,7 +17,8 @@ struct StatDate {
 };
 
 // Age in days by the tree's rule (365-day years, 30-day months, as far as both dates are known),
-// to the death or, for the living, to `today`; -1 with an unknown or unreadable year.
+// to the death or, for the living, to `today`; -1 with an unknown or unreadable year, and when
+// the end comes before the birth.
 int64_t ageInDays(const Clovek& person, const StatDate& today);
 // a minus b in days: -1 with an unknown year; whole years of 365 days when a month is unknown;
 // from the first of the months when a day is unknown. -1 also when a part cannot be read, a
@@ -38,6 +39,3 @@ int calendarWeekday(const Datum& date);
 const Svatba* firstWeddingOf(const Clovek& person);
 // The earliest-born child with a known birth year, chosen the same way, or null.
 const Clovek* firstChildOf(const Clovek& person);
-// When a marriage ended: the divorce; for a married couple the first death of the two (partner
-// 1's when the two deaths cannot be ordered) or `today` while both live; unknown otherwise.
-Datum marriageEnd(const Svatba& partnership, const Datum& today);

@@ -6,6 +6,7 @@
 #include "reports/report_commands.h"
 #include "reports/statistics_report.h"
 #include "reports/statistics_tables.h"
+#include "shell/list_display.h"
 #include "shell/report_text.h"
 #include "shell/settings.h"
 #include "system/codec.h"
@@ -23,7 +24,7 @@ void ReportCommands::showTreeStatistics()
     const Nastaveni& settings = window_.programSettings();
     const FixedDisplaySettings display(settings.showBirthSurname, settings.showBirth);
     const std::vector<std::string> lines =
-        treeStatisticsLines(*tree, window_.texts(), display, Datum(today()));
+        treeStatisticsLines(*tree, window_.texts(), display, lifeToday(settings));
     showReportText(controls_.statistikaLipovetauRICH, &lines);
 }
 

@@ -3,6 +3,7 @@
 #include "model/clovek.h"
 #include "model/date_texts.h"
 #include "model/display_settings.h"
+#include "model/life_today.h"
 #include "model/person_prefetch.h"
 #include "model/rod.h"
 #include "model/svatba.h"
@@ -283,7 +284,7 @@ void writeCalendarExtremes(const Rod& tree, std::vector<std::string>& lines, Tex
 }
 
 void writeFamilyRecords(const Rod& tree, std::vector<std::string>& lines, TextSource& texts,
-                        const DisplaySettings& display, const Datum& today)
+                        const DisplaySettings& display, const LifeToday& life)
 {
     Record youngestMother, youngestFather, oldestMother, oldestFather;
     Record youngestGrandmother, youngestGrandfather, oldestGrandmother, oldestGrandfather;
@@ -352,7 +353,7 @@ void writeFamilyRecords(const Rod& tree, std::vector<std::string>& lines, TextSo
                 youngestGroom.offerSmaller(d, groom);
                 oldestGroom.offerLarger(d, groom);
             }
-            const int64_t length = daysBetween(marriageEnd(*s, today), s->wedding);
+            const int64_t length = daysBetween(s->endDate(life), s->wedding);
             shortestMarriage.offerSmaller(length, nullptr, s);
             longestMarriage.offerLarger(length, nullptr, s);
         }

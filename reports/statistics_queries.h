@@ -14,6 +14,7 @@
 class Clovek;
 class Datum;
 class DisplaySettings;
+class LifeToday;
 class Rod;
 class TextSource;
 struct StatDate;
@@ -57,6 +58,6 @@ void writeCalendarExtremes(const Rod& tree, std::vector<std::string>& lines, Tex
 
 // The youngest and oldest brides and grooms, mothers and fathers, grandmothers and grandfathers,
 // and the shortest and longest marriage, in four groups each closed by an empty line when it has
-// a line. Marriages of two living partners run to `today`.
+// a line. Marriages run to today while both partners can be alive (`Svatba::endDate`).
 void writeFamilyRecords(const Rod& tree, std::vector<std::string>& lines, TextSource& texts,
-                        const DisplaySettings& display, const Datum& today);
+                        const DisplaySettings& display, const LifeToday& life);

@@ -3,6 +3,7 @@
 #include "model/clovek.h"
 #include "model/date_texts.h"
 #include "model/display_settings.h"
+#include "model/life_today.h"
 #include "model/rod.h"
 #include "model/text_source.h"
 #include "reports/statistics_dates.h"
@@ -72,8 +73,9 @@ void writeBlock(const Rod& tree, std::vector<std::string>& lines, TextSource& te
 } // namespace
 
 std::vector<std::string> treeStatisticsLines(const Rod& tree, TextSource& texts,
-                                             const DisplaySettings& display, const Datum& today)
+                                             const DisplaySettings& display, const LifeToday& life)
 {
+    const Datum& today = life.today();
     BlockFigures men, women, all;
     blockFigures(tree, StatDate(today), men, women, all);
     std::vector<std::string> lines;
@@ -101,7 +103,7 @@ std::vector<std::string> treeStatisticsLines(const Rod& tree, TextSource& texts,
     lines.push_back(mostChildrenText(tree, texts, display));
     lines.emplace_back();
     writeCalendarExtremes(tree, lines, texts);
-    writeFamilyRecords(tree, lines, texts, display, today);
+    writeFamilyRecords(tree, lines, texts, display, life);
     lines.emplace_back();
     lines.push_back(
         label(texts, "poznamka",

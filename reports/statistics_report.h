@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-class Datum;
 class DisplaySettings;
+class LifeToday;
 class Rod;
 class TextSource;
 
-// The whole report; the ages of the living and the marriages of living couples run to `today`.
+// The whole report; the ages of the living run to `life`'s today, and so do the marriages whose
+// partners can both be alive.
 std::vector<std::string> treeStatisticsLines(const Rod& tree, TextSource& texts,
-                                             const DisplaySettings& display, const Datum& today);
+                                             const DisplaySettings& display, const LifeToday& life);

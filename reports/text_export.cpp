@@ -34,13 +34,20 @@ std::string partnerIdentifiers(const Clovek& person)
     return out;
 }
 
-// The known parts as the date's own compact form has them, except that a known day keeps its
-// unknown month in sight: "2.1823" would read as February 1823 beside "3.1900" for March.
+// The known parts as the date's own compact form has them, except where a part would be read
+// as its neighbour: a known day keeps its unknown month in sight ("2.1823" would read as
+// February 1823 beside "3.1900" for March), and a known month with neither day nor year keeps
+// its unknown day ("3." alone would read as a day).
 std::string dateText(const Datum& date)
 {
-    if (Datum::isUnknown(date.day) || !Datum::isUnknown(date.month))
-        return date.shortText();
-    return date.day.str() + ".?." + (Datum::isUnknown(date.year) ? std::string() : date.year.str());
+    const bool day = !Datum::isUnknown(date.day);
+    const bool month = !Datum::isUnknown(date.month);
+    const bool year = !Datum::isUnknown(date.year);
+    if (day && !month)
+        return date.day.str() + ".?." + (year ? date.year.str() : std::string());
+    if (!day && month && !year)
+        return "?." + date.month.str() + ".";
+    return date.shortText();
 }
 
 std::string valueOf(const Clovek& p, TextColumn column)

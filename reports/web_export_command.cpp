@@ -4,6 +4,7 @@
 #include "reports/html_text.h"
 #include "reports/report_commands.h"
 #include "reports/web_site.h"
+#include "shell/list_display.h"
 #include "shell/report_dialogs.h"
 #include "shell/settings.h"
 #include "system/files.h"
@@ -72,8 +73,9 @@ void ReportCommands::writeHtmlSite(const std::string& folder)
 {
     const std::string target = withoutTrailingSlashes(folder);
     TextSource& texts = window_.texts();
+    const Nastaveni& settings = window_.programSettings();
     WebSiteWriter writer(*window_.currentTree(), texts, shownWebExportOptions(), window_.workingFolderPath(),
-                         window_.programSettings().showBirthSurname);
+                         settings.showBirthSurname, lifeToday(settings));
     const bool hadSite = fileExists(target) || directoryExists(target);
     try {
         window_.withListedPersonsByName(

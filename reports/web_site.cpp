@@ -203,12 +203,13 @@ bool isReplaceableSiteFolder(const std::string& folder)
 }
 
 WebSiteWriter::WebSiteWriter(Rod& tree, TextSource& texts, const WebExportOptions& options,
-                             std::string workingFolder, bool useBirthSurname)
+                             std::string workingFolder, bool useBirthSurname, const LifeToday& life)
     : tree_(tree),
       texts_(texts),
       options_(options),
       workingFolder_(std::move(workingFolder)),
-      useBirthSurname_(useBirthSurname)
+      useBirthSurname_(useBirthSurname),
+      life_(life)
 {
 }
 
@@ -561,7 +562,7 @@ HtmlLines WebSiteWriter::couplePage(Svatba& partnership)
         return date.completeness() > 0 ? "Stalo se tak " + date.longText(texts_) + "."
                                        : std::string("Datum není znám.");
     };
-    const bool bothAlive = p1 && p2 && p1->alive && p2->alive;
+    const bool lasting = life_.marriageLasts(partnership);
     if (partnership.isMarried()) {
         Clovek* died = nullptr;
         if (p1 && p2 && p1->death.isBefore(p2->death))
@@ -573,18 +574,17 @@ HtmlLines WebSiteWriter::couplePage(Svatba& partnership)
             const std::string ending = died->sex == 0 ? texts_.langText("ruzne", "zenskaKoncovka", "a") : "";
             lines.push_back("<p>Manželství bylo ukončeno, když zemřel" + ending + " " + name(*died) + ". " +
                             when(end) + "<p>");
-        } else if (!bothAlive) {
+        } else if (!lasting) {
             lines.push_back("<p>Svazek byl ukončen smrtí.</p>");
         } else {
             lines.push_back("<p>Manželství trvá dodnes.</p>");
-            end = Datum(today());
+            end = life_.today();
         }
     } else {
         end = partnership.divorce;
         lines.push_back("<p>Manželství bylo ukončeno rozvodem. " + when(end) + "<p>");
     }
 
-    const bool lasting = bothAlive && partnership.isMarried();
     const char* opening = lasting ? "<p>Trvá již " : "<p>Trvalo ";
     // Years typed beyond any number, or an end before the wedding, leave the duration untold.
     if (const std::string length = lengthText(partnership.wedding, end, texts_); !length.empty())

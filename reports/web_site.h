@@ -2,6 +2,7 @@
 // The web export of a tree: a folder of static pages shown in three frames (the person index,
 // a footer and a main frame with the information, person and couple pages). Knows nothing of
 // windows, so the command, the tests and the measuring tool write the same site.
+#include "model/life_today.h"
 #include "model/sibling_order.h"
 #include "reports/html_lines.h"
 #include "shell/report_choices.h"
@@ -23,9 +24,10 @@ bool isReplaceableSiteFolder(const std::string& folder);
 
 class WebSiteWriter {
 public:
-    // `workingFolder` holds the tree's stored portraits ("hlavy/hlava" + number + ".jpg").
+    // `workingFolder` holds the tree's stored portraits ("hlavy/hlava" + number + ".jpg"); a
+    // couple page tells a marriage as lasting only while `life` says both partners can be alive.
     WebSiteWriter(Rod& tree, TextSource& texts, const WebExportOptions& options, std::string workingFolder,
-                  bool useBirthSurname);
+                  bool useBirthSurname, const LifeToday& life);
 
     // Writes the site of the given persons into a new folder beside `target` and only then puts
     // it in the target's place, so an interrupted or failed export leaves the old site (or no
@@ -98,6 +100,7 @@ private:
     WebExportOptions options_;
     std::string workingFolder_;
     bool useBirthSurname_;
+    LifeToday life_;
     std::string folder_;
     // Where the pages of the site go while writePages runs.
     FolderFileWriter* files_ = nullptr;

@@ -1,7 +1,11 @@
 #pragma once
-// The settings of the main window as the model reads them when it names persons in lists.
+// The settings of the main window as the model reads them when it names persons in lists, and
+// when it tells who can still be alive today.
+#include "model/datum.h"
 #include "model/display_settings.h"
+#include "model/life_today.h"
 #include "shell/settings.h"
+#include "system/datetime.h"
 
 class ListDisplay : public DisplaySettings {
 public:
@@ -12,3 +16,8 @@ public:
 private:
     const Nastaveni& s_;
 };
+
+inline LifeToday lifeToday(const Nastaveni& s)
+{
+    return LifeToday(Datum(today()), s.maxAge);
+}

@@ -108,6 +108,6 @@ void MainFrame::showPersonSummary()
     Clovek* person = editor_->shownPerson();
     std::vector<std::string> lines;
     if (person)
-        writePersonSummary(*person, lines, *this, ListDisplay(settings));
+        writePersonSummary(*person, lines, *this, ListDisplay(settings), lifeToday(settings));
     showReportText(shrnutiSheet.shrnutiOsobyRICH, person ? &lines : nullptr);
 }

@@ -1,4 +1,5 @@
 #include "model/anniversaries.h"
+#include "model/life_today.h"
 
 #include "model/clovek.h"
 #include "model/display_settings.h"
@@ -105,8 +106,8 @@ TEST_F(AnniversariesTest, AcrossTheEndOfAMonthAndOnTheTwentyNinthOfFebruary)
     EXPECT_EQ(inMonth(2001, 2), (Lines{"01. února 2001: " + n(firstOfFebruary) + " - 51. výročí narození",
                                        "28. února 2001: " + n(leap) + " - 97. výročí narození"}));
     Prvky calendar;
-    tree.collectCalendarAnniversaries(calendar, {true, false, false, false, false}, encodeDate(2001, 6, 1),
-                                      texts, plain, false);
+    tree.collectCalendarAnniversaries(calendar, {true, false, false, false, false},
+                                      LifeToday(Datum(encodeDate(2001, 6, 1)), 120), texts, plain, false);
     ASSERT_EQ(calendar.count(), 3);
     std::vector<std::string> days;
     for (const Vyroci* v : calendar.items<Vyroci>())
@@ -125,8 +126,8 @@ TEST_F(AnniversariesTest, ADateTheCalendarLacksMatchesNothingAndTheWalkGoesOn)
     EXPECT_EQ(onDay(2000, 4, 5), Lines{n(sound) + " - 50. výročí narození"});
     EXPECT_EQ(tree.todaysAnniversaries(encodeDate(2000, 4, 5), texts, plain).size(), 1u);
     Prvky calendar;
-    tree.collectCalendarAnniversaries(calendar, {true, true, true, true, true}, encodeDate(2000, 1, 1), texts,
-                                      plain, false);
+    tree.collectCalendarAnniversaries(calendar, {true, true, true, true, true},
+                                      LifeToday(Datum(encodeDate(2000, 1, 1)), 120), texts, plain, false);
     EXPECT_EQ(calendar.count(), 1);
 }
 
@@ -146,15 +147,17 @@ TEST_F(AnniversariesTest, TheCalendarTakesCompleteDatesAsTheTicksChoose)
     };
 
     Prvky all;
-    tree.collectCalendarAnniversaries(all, {true, true, true, true, true}, encodeDate(2000, 6, 1), texts,
-                                      plainSettings, false);
+    tree.collectCalendarAnniversaries(all, {true, true, true, true, true},
+                                      LifeToday(Datum(encodeDate(2000, 6, 1)), 120), texts, plainSettings,
+                                      false);
     EXPECT_EQ(texts_(all),
               (Lines{"Novák Eva; 48. výročí narození", "Novák Eva; 10. výročí úmrtí",
                      "Novák Adam & Novák Eva; 25. výročí svatby †", "Novák Adam; 50. narozeniny"}));
 
     Prvky noWeddings;
-    tree.collectCalendarAnniversaries(noWeddings, {true, true, true, false, false}, encodeDate(2000, 6, 1),
-                                      texts, plainSettings, true);
+    tree.collectCalendarAnniversaries(noWeddings, {true, true, true, false, false},
+                                      LifeToday(Datum(encodeDate(2000, 6, 1)), 120), texts, plainSettings,
+                                      true);
     ASSERT_EQ(noWeddings.count(), 3);
     EXPECT_EQ(texts_(noWeddings)[2], n(living) + "; 50. narozeniny");
 
@@ -163,8 +166,21 @@ TEST_F(AnniversariesTest, TheCalendarTakesCompleteDatesAsTheTicksChoose)
     partnership(ex, living, PartnershipType::divorced)->wedding = date("8", "8", "1970");
     Prvky afterDivorce;
     tree.collectCalendarAnniversaries(afterDivorce, {false, false, false, true, false},
-                                      encodeDate(2000, 6, 1), texts, plainSettings, false);
+                                      LifeToday(Datum(encodeDate(2000, 6, 1)), 120), texts, plainSettings,
+                                      false);
     EXPECT_EQ(afterDivorce.count(), 0);
+
+    // Born in 1850 and wed in 1870, with no death recorded: no birthday and no wedding of a
+    // living couple in 2000.
+    Clovek* groom = add("Petr", 1, date("3", "3", "1850"));
+    partnership(groom, add("Marta", 0, Datum()), PartnershipType::married)->wedding = date("8", "8", "1870");
+    Prvky undying;
+    tree.collectCalendarAnniversaries(undying, {true, false, false, true, true},
+                                      LifeToday(Datum(encodeDate(2000, 6, 1)), 120), texts, plainSettings,
+                                      false);
+    EXPECT_EQ(texts_(undying),
+              (Lines{"Novák Petr & Novák Marta; 130. výročí svatby †", "Novák Ota; 50. narozeniny",
+                     "Novák Adam & Novák Eva; 25. výročí svatby †", "Novák Adam; 50. narozeniny"}));
 }
 
 TEST_F(AnniversariesTest, AnEmptyTreeHasNoAnniversaries)
@@ -173,8 +189,8 @@ TEST_F(AnniversariesTest, AnEmptyTreeHasNoAnniversaries)
     EXPECT_TRUE(inMonth(2000, 3).empty());
     EXPECT_TRUE(tree.todaysAnniversaries(encodeDate(2000, 3, 5), texts, plain).empty());
     Prvky calendar;
-    tree.collectCalendarAnniversaries(calendar, {true, true, true, true, true}, encodeDate(2000, 1, 1), texts,
-                                      plain, true);
+    tree.collectCalendarAnniversaries(calendar, {true, true, true, true, true},
+                                      LifeToday(Datum(encodeDate(2000, 1, 1)), 120), texts, plain, true);
     EXPECT_EQ(calendar.count(), 0);
 }
 

@@ -149,6 +149,9 @@ TEST_F(DateTexts, AgesByWhatIsKnown)
     EXPECT_EQ(ageOrIntervalText(d("5", "3", "1900"), d("5", "?", "1900"), texts), "velice krátce");
     EXPECT_EQ(ageOrIntervalText(d("5", "3", "1900"), d("7", "5", "1901"), texts),
               "428 dní (1 rok, 2 měsíce a 2 dny)");
+    // An end before the start is no age: not "-50 let", nor a negative count of days.
+    EXPECT_EQ(ageOrIntervalText(d("?", "?", "1750"), d("?", "?", "1700"), texts), "(nelze určit)");
+    EXPECT_EQ(ageOrIntervalText(d("2", "1", "1900"), d("1", "1", "1900"), texts), "(nelze určit)");
 }
 
 // The months known on both sides count: born in May 1860, died on 12 March 1925, a person was

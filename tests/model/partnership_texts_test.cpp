@@ -2,6 +2,7 @@
 #include "model/clovek.h"
 #include "model/display_settings.h"
 #include "model/life_checks.h"
+#include "model/life_today.h"
 #include "model/partnership_summary.h"
 #include "model/svatba.h"
 #include "model/uk_clovek.h"
@@ -57,7 +58,7 @@ struct Couple {
     {
         FakeTexts texts;
         std::vector<std::string> lines{"old"};
-        writePartnershipSummary(lines, s, texts, FixedDisplaySettings(), today);
+        writePartnershipSummary(lines, s, texts, FixedDisplaySettings(), LifeToday(today, 120));
         return lines;
     }
 };
@@ -183,6 +184,13 @@ TEST(PartnershipSummary, DivorcesAndDeathsEndTheMarriage)
     both.a.alive = both.b.alive = 0;
     lines = both.summary();
     EXPECT_EQ(lines.back(), "Svazek byl ukončen smrtí.");
+
+    // Born in 1890 with no death recorded, he cannot be alive in 2023: the marriage of 1910 does
+    // not last to this day ("Trvá již 113 let.") but ended with his death.
+    Couple undying;
+    undying.a.birth = Datum("?", "?", "1890");
+    undying.s.wedding = Datum("?", "?", "1910");
+    EXPECT_EQ(undying.summary().back(), "Manželství bylo ukončeno, když zemřel Kos Jan. Datum není znám.");
 }
 
 } // namespace

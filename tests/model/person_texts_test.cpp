@@ -1,5 +1,6 @@
 #include "model/casove_obdobi.h"
 #include "model/display_settings.h"
+#include "model/life_today.h"
 #include "model/media.h"
 #include "model/person_texts.h"
 #include "model/uk_clovek.h"
@@ -19,6 +20,7 @@ namespace {
 struct PersonTexts : ::testing::Test {
     FakeTexts texts;
     FixedDisplaySettings settings{false, false};
+    LifeToday life{Datum("15", "6", "2024"), 120};
     std::vector<std::unique_ptr<Clovek>> people;
     std::vector<std::unique_ptr<Svatba>> partnerships;
     Clovek* marie = nullptr;
@@ -91,7 +93,7 @@ struct PersonTexts : ::testing::Test {
 TEST_F(PersonTexts, SummaryOfAPersonWithEveryField)
 {
     Lines lines{"old"};
-    writePersonSummary(*marie, lines, texts, settings);
+    writePersonSummary(*marie, lines, texts, settings, life);
     EXPECT_EQ(lines, (Lines{
                          "Ing. Marie Nováková, CSc.",
                          "rodné příjmení: Svobodová",
@@ -142,46 +144,64 @@ TEST_F(PersonTexts, SummaryOfALivingPersonAndOfAnEmptyOne)
     karel->alive = 1;
     marie->birthSurname = "Nováková";
     settings = FixedDisplaySettings(true, false);
+    life = LifeToday(Datum("15", "6", "2010"), 120);
     Lines lines;
-    writePersonSummary(*marie, lines, texts, settings);
+    writePersonSummary(*marie, lines, texts, settings, life);
     EXPECT_EQ(lines[0], "Ing. Marie Nováková, CSc.");
     EXPECT_EQ(lines[1], ""); // the birth surname equals the surname
-    EXPECT_EQ(lines[4], "   délka života: 45393 dní (124 let, 3 měsíce a 10 dní)");
+    EXPECT_EQ(lines[4], "   délka života: 40279 dní (110 let, 3 měsíce a 10 dní)");
     EXPECT_EQ(lines[5], "");
     // Both partners alive: the marriage runs to today as well.
-    EXPECT_EQ(lines[17], "      délka manželství: 38000 dní (104 let a 14 dní)");
+    EXPECT_EQ(lines[17], "      délka manželství: 32886 dní (90 let a 14 dní)");
     EXPECT_EQ(lines[20], "      délka manželství: 3 roky");
+
+    // Born 124 and 129 years before today, with no death recorded, neither can be alive: no
+    // life and no marriage runs to today.
+    writePersonSummary(*marie, lines, texts, settings, LifeToday(Datum("15", "6", "2024"), 120));
+    EXPECT_EQ(lines[4], "");
+    EXPECT_EQ(lines[15], "   Karel Novák (1. června 1920)");
+    EXPECT_EQ(lines[16], "   Josef Král");
 
     // A divorce without a year gives no length of the marriage.
     partnerships[2]->divorce = Datum();
-    writePersonSummary(*marie, lines, texts, settings);
+    writePersonSummary(*marie, lines, texts, settings, life);
     EXPECT_EQ(lines[19], "   Adam Malý (1. ledna 1962)");
     EXPECT_EQ(lines[20], "");
 
     Clovek nobody;
-    writePersonSummary(nobody, lines, texts, settings);
+    writePersonSummary(nobody, lines, texts, settings, life);
     EXPECT_EQ(lines, (Lines{" ", "", ""}));
+}
+
+TEST_F(PersonTexts, ADeathBeforeTheBirthTellsNoLengthOfLife)
+{
+    marie->birth = date("?", "?", "1750");
+    marie->death = date("?", "?", "1700");
+    Lines lines;
+    writePersonSummary(*marie, lines, texts, settings, life);
+    EXPECT_EQ(lines[4], "zemřela v roce 1700, Brno (stáří)");
+    EXPECT_EQ(lines[5], "") << "no \"délka života: -50 let\"";
 }
 
 TEST_F(PersonTexts, MarriageOfTwoDeadPartnersEndsAtTheEarlierDeath)
 {
     marie->death = date("1", "1", "1950"); // before Karel's death
     Lines lines;
-    writePersonSummary(*marie, lines, texts, settings);
+    writePersonSummary(*marie, lines, texts, settings, life);
     EXPECT_EQ(lines[19], "      délka manželství: 10806 dní (29 let, 7 měsíců)");
     // A divorce typed before the wedding tells no length of the marriage, not "-1 let".
     partnerships[2]->divorce = date("?", "?", "1961");
-    writePersonSummary(*marie, lines, texts, settings);
+    writePersonSummary(*marie, lines, texts, settings, life);
     EXPECT_EQ(lines[21], "   Adam Malý (1. ledna 1962 - v roce 1961)");
     EXPECT_EQ(lines[22], "");
     // An impossible death date still fills the summary; what cannot be computed shows "?".
     marie->death = date("31", "4", "1950");
-    writePersonSummary(*marie, lines, texts, settings);
+    writePersonSummary(*marie, lines, texts, settings, life);
     EXPECT_EQ(lines[5], "zemřela 31. dubna 1950, Brno (stáří)");
     EXPECT_EQ(lines[6], "   délka života: ?");
     EXPECT_EQ(lines[19], "      délka manželství: ?");
     marie->birth = date("31", "4", "1900");
-    writePersonSummary(*marie, lines, texts, settings);
+    writePersonSummary(*marie, lines, texts, settings, life);
     EXPECT_EQ(lines[4], "narozena ve znamení: ?");
 }
 
@@ -192,7 +212,7 @@ TEST_F(PersonTexts, ABirthKnownInPartTellsItsMonthAndAgesByIt)
     marie->birth = date("?", "5", "1860");
     marie->death = date("12", "3", "1925");
     Lines lines;
-    writePersonSummary(*marie, lines, texts, settings);
+    writePersonSummary(*marie, lines, texts, settings, life);
     EXPECT_EQ(lines[3], "narozena: v květnu 1860, Praha");
     EXPECT_EQ(lines[5], "   délka života: 64 let");
 }

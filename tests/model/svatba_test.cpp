@@ -1,5 +1,6 @@
 #include "model/clovek.h"
 #include "model/display_settings.h"
+#include "model/life_today.h"
 #include "model/rod.h"
 #include "model/svatba.h"
 #include "model/uk_clovek.h"
@@ -18,6 +19,7 @@ Clovek* add(Rod& tree, const std::string& name, int sex = 1)
 TEST(Svatba, PartnersAndEndDate)
 {
     setClock([] { return encodeDate(2001, 2, 3); });
+    const LifeToday life(Datum(today()), 120);
     Rod tree;
     Clovek* a = add(tree, "A", 1);
     Clovek* b = add(tree, "B", 0);
@@ -27,21 +29,21 @@ TEST(Svatba, PartnersAndEndDate)
     EXPECT_EQ(s->partnerOfSex(0), b);
     EXPECT_EQ(s->partnerOfSex(1), a);
     EXPECT_TRUE(s->isMarried());
-    Datum end = s->endDate();
+    Datum end = s->endDate(life);
     EXPECT_EQ(end.day + "." + end.month + "." + end.year, "3.2.2001");
     a->alive = b->alive = 0;
     a->death = date("?", "?", "1990");
     b->death = date("?", "?", "1980");
-    EXPECT_EQ(s->endDate().year, "1980");
+    EXPECT_EQ(s->endDate(life).year, "1980");
     b->death = Datum();
-    EXPECT_EQ(s->endDate().year, "1990"); // cannot be ordered: partner 1's
+    EXPECT_EQ(s->endDate(life).year, "1990"); // cannot be ordered: partner 1's
     b->alive = 1;
-    EXPECT_EQ(s->endDate().year, "1990");
+    EXPECT_EQ(s->endDate(life).year, "1990");
     s->type = PartnershipType::divorced;
     s->divorce = date("1", "1", "1985");
-    EXPECT_EQ(s->endDate().year, "1985");
+    EXPECT_EQ(s->endDate(life).year, "1985");
     s->type = PartnershipType::plain;
-    EXPECT_EQ(s->endDate().year, "?");
+    EXPECT_EQ(s->endDate(life).year, "?");
     setClock({});
 }
 
@@ -69,9 +71,10 @@ TEST(Svatba, RecordsWithoutTwoPartnersAreSkipped)
     Clovek* a = add(tree, "A");
     Clovek* b = add(tree, "B", 0);
     Svatba* lonely = partnership(a, nullptr, PartnershipType::married);
+    const LifeToday life(Datum("1", "1", "2000"), 120);
     Svatba* self = partnership(a, a, PartnershipType::married);
     partnership(a, b);
-    EXPECT_TRUE(lonely->endDate().year == "?");
+    EXPECT_TRUE(lonely->endDate(life).year == "?");
     std::vector<std::string> names;
     a->fillPartnerNames(names, FixedDisplaySettings());
     EXPECT_EQ(names.size(), 3u);

@@ -194,7 +194,8 @@ TEST_F(BrowserCheck, FramesPagesLettersAndPortraitsShowInARealBrowser)
     for (Clovek* p = tree.firstPerson; p; p = p->chainNext)
         persons.push_back(p);
     const std::string site = where + "site/";
-    WebSiteWriter(tree, fakeTexts, {}, work.path(), false).writePages(site, persons);
+    WebSiteWriter(tree, fakeTexts, {}, work.path(), false, LifeToday(Datum(today()), 120))
+        .writePages(site, persons);
 
     // Every link of every page leads to a page or picture that was written.
     const std::regex link("(?:href|src)=\"([^\"]+)\"");

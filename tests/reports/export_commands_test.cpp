@@ -129,8 +129,9 @@ TEST_F(ExportCommands, TextExportWritesTheFileAndAFailureIsShown)
 }
 
 // Day 2 of an unknown month of 1823 was written "2.1823", which reads as February 1823 beside
-// "3.1900" for March 1900 in the same column.
-TEST_F(ExportCommands, TextExportKeepsTheUnknownMonthOfAKnownDayInSight)
+// "3.1900" for March 1900 in the same column; March of an unknown year was written "3.", which
+// reads as a day.
+TEST_F(ExportCommands, TextExportKeepsEveryKnownPartInItsPlace)
 {
     Clovek* jan = hl().editor.currentPerson;
     jan->birth = date("?", "3", "1800");
@@ -139,12 +140,13 @@ TEST_F(ExportCommands, TextExportKeepsTheUnknownMonthOfAKnownDayInSight)
     Clovek* eva = add("Eva", 0, date("2", "?", "?"));
     eva->death = date("5", "3", "1900");
     add("Ida", 0, date("?", "?", "1900"))->death = date("?", "3", "1900");
+    add("Ola", 0, date("?", "3", "?"))->death = date("2", "3", "?");
     script.press("coExportovatFORM", "okBT").file(out / "osoby.txt");
     user::click(hl().layout().expTXT);
     EXPECT_EQ(
         splitLines(readFileBytes(out / "osoby.txt")),
-        (std::vector<std::string>{"Ida\tNovák\t\t1900\t\t3.1900\t\t", "Eva\tNovák\t\t2.?.\t\t5.3.1900\t\t",
-                                  "Jan\t\t\t3.1800\t\t2.?.1823\t\t"}));
+        (std::vector<std::string>{"Ola\tNovák\t\t?.3.\t\t2.3.\t\t", "Ida\tNovák\t\t1900\t\t3.1900\t\t",
+                                  "Eva\tNovák\t\t2.?.\t\t5.3.1900\t\t", "Jan\t\t\t3.1800\t\t2.?.1823\t\t"}));
 }
 
 TEST_F(ExportCommands, PageOfOnePersonIsAnnouncedAndAFailureNamesTheFile)

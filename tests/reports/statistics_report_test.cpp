@@ -1,4 +1,5 @@
 #include "model/display_settings.h"
+#include "model/life_today.h"
 #include "reports/statistics_dates.h"
 #include "reports/statistics_queries.h"
 #include "reports/statistics_report.h"
@@ -9,7 +10,7 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-const Datum kToday("9", "12", "2026");
+const LifeToday kToday(Datum("9", "12", "2026"), 120);
 
 // Line by line, so a difference names its line.
 void expectLines(const Lines& actual, const Lines& expected)
@@ -124,6 +125,17 @@ TEST(StatisticsReport, EveryLineOfAHandBuiltFamily)
         }));
 }
 
+TEST(StatisticsReport, ADeathBeforeTheBirthGivesNoAge)
+{
+    // Josef "died" in 1850, fifty years before his birth: he has no age to rank or average.
+    StatisticsTree t;
+    t.josef->death = date("?", "?", "1850");
+    const Lines lines = report(t.tree);
+    EXPECT_EQ(lines[9], "Nejvyšší věk ze zesnulých: (nelze určit)");
+    EXPECT_EQ(lines[10], "Nejnižší věk ze zesnulých: (nelze určit)");
+    EXPECT_EQ(lines[13], "Průměrná délka života: (nelze určit)");
+}
+
 TEST(StatisticsReport, DisplaySettingsNameWomenByBirthSurnameWithTheBirthYear)
 {
     StatisticsTree t;
@@ -182,7 +194,7 @@ TEST(StatisticsQueries, EqualAgesAndEqualNamesFollowTheChain)
     Clovek* third = makePerson("jan", "C", 1, date("1", "1", "1900"));
     for (Clovek* p : {third, second, first}) // the chain from the head: first, second, third
         tree.appendPerson(std::unique_ptr<Clovek>(p));
-    const StatDate today(kToday);
+    const StatDate today(kToday.today());
     EXPECT_EQ(oldestPerson(tree, true, false, true, today), first);
     EXPECT_EQ(youngestPerson(tree, true, false, true, today), first);
     // Three names once each: the one whose bearer comes last in the chain wins.

@@ -58,7 +58,7 @@ protected:
     }
     void write(const WebExportOptions& options = {})
     {
-        WebSiteWriter writer(tree, texts, options, work.path(), false);
+        WebSiteWriter writer(tree, texts, options, work.path(), false, life);
         writer.writeSite(out.path(), all());
         pages = writer.pagesWritten();
     }
@@ -68,6 +68,7 @@ protected:
     }
 
     FakeTexts texts;
+    LifeToday life{Datum("9", "12", "2026"), 120};
     TempFolder work;
     TempFolder out;
     int pages = 0;
@@ -231,6 +232,28 @@ TEST_F(WebSiteTest, CouplePagesTellChildrenEndAndDuration)
     EXPECT_NE(page(out / "svatby/svatba1.htm").find("<p>Pár spolu měl 5 dětí:"), std::string::npos);
 }
 
+// An imported file without deaths leaves everybody alive; a couple wed in 1035 was told as
+// "Manželství trvá dodnes. Trvá již 991 let."
+TEST_F(WebSiteTest, AMarriageLastsOnlyWhileBothPartnersCanBeAlive)
+{
+    Clovek* oldrich = add("Oldřich", "Starý", 1);
+    Clovek* bozena = add("Božena", "Stará", 0);
+    Svatba* s = partnership(bozena, oldrich, PartnershipType::married);
+    s->wedding = date("?", "?", "1035");
+    write();
+    std::string text = page(out / "svatby/svatba1.htm");
+    EXPECT_NE(text.find("<p>Svazek byl ukončen smrtí.</p>"), std::string::npos);
+    EXPECT_EQ(text.find("Trv"), std::string::npos);
+
+    // No wedding date, but a son born in 1880: his parents cannot be alive either.
+    s->wedding = Datum();
+    child(oldrich, bozena, add("Jan", "Starý", 1, date("1", "1", "1880")));
+    write();
+    text = page(out / "svatby/svatba1.htm");
+    EXPECT_NE(text.find("<p>Svazek byl ukončen smrtí.</p>"), std::string::npos);
+    EXPECT_EQ(text.find("dodnes"), std::string::npos);
+}
+
 TEST_F(WebSiteTest, PersonsSharingANumberInADamagedTreeKeepTheirOwnNames)
 {
     Clovek* jan = add("Jan", "Novák", 1);
@@ -246,7 +269,7 @@ TEST_F(WebSiteTest, AFailedPageStopsTheExportAndTellsWhereItStopped)
 {
     Clovek* p = add("Jan", "Novák", 1);
     std::filesystem::create_directories(out / ("osoby/osoba" + std::to_string(p->number) + ".htm"));
-    WebSiteWriter writer(tree, texts, {}, work.path(), false);
+    WebSiteWriter writer(tree, texts, {}, work.path(), false, life);
     EXPECT_ANY_THROW(writer.writePages(out.path(), all()));
     EXPECT_EQ(writer.filesWritten(), 2);
     EXPECT_EQ(writer.failedFile(), out / ("osoby/osoba" + std::to_string(p->number) + ".htm"));
@@ -276,7 +299,7 @@ TEST_F(WebSiteTest, PersonsLeftOutOfTheSiteAreNamedWithoutALinkToAMissingPage)
     Clovek* petr = add("Petr", "Novák", 1);
     child(jan, eva, petr);
     partnership(jan, eva, PartnershipType::married);
-    WebSiteWriter(tree, texts, {}, work.path(), false).writeSite(out.path(), {jan}); // a group of one
+    WebSiteWriter(tree, texts, {}, work.path(), false, life).writeSite(out.path(), {jan}); // a group of one
 
     const std::string janPage = page(personFile(jan));
     EXPECT_NE(janPage.find("<td>Petr Novák</td>"), std::string::npos) << janPage;
@@ -323,7 +346,7 @@ TEST_F(WebSiteTest, AnEarlierSiteIsReplacedWholeAndOnlyAnEarlierSiteOrAnEmptyFol
     Clovek* jan = add("Jan", "Novák", 1);
     const std::string site = out / "strom";
     const auto writeSite = [&](const std::vector<Clovek*>& persons) {
-        WebSiteWriter(tree, texts, {}, work.path(), false).writeSite(site, persons);
+        WebSiteWriter(tree, texts, {}, work.path(), false, life).writeSite(site, persons);
     };
     writeSite({jan});
     EXPECT_TRUE(isReplaceableSiteFolder(site));
@@ -345,7 +368,7 @@ TEST_F(WebSiteTest, AnEarlierSiteIsReplacedWholeAndOnlyAnEarlierSiteOrAnEmptyFol
     std::filesystem::create_directories(own / "osoby");
     writeFileAtomic(own / "index.htm", readFileBytes(site + "/index.htm"));
     EXPECT_FALSE(isReplaceableSiteFolder(own.path()));
-    EXPECT_ANY_THROW(WebSiteWriter(tree, texts, {}, work.path(), false).writeSite(own.path(), {eva}));
+    EXPECT_ANY_THROW(WebSiteWriter(tree, texts, {}, work.path(), false, life).writeSite(own.path(), {eva}));
     EXPECT_EQ(readFileBytes(own / "dopis.txt"), "moje");
     deleteFile(own / "dopis.txt");
     writeFileAtomic(own / "osoby/poznamky.txt", "moje");
@@ -364,7 +387,9 @@ TEST_F(WebSiteTest, TheNextExportRemovesTheNewFolderOfAKilledOneAndNothingElse)
 {
     Clovek* jan = add("Jan", "Novák", 1);
     const std::string site = out / "strom";
-    const auto writeSite = [&] { WebSiteWriter(tree, texts, {}, work.path(), false).writeSite(site, {jan}); };
+    const auto writeSite = [&] {
+        WebSiteWriter(tree, texts, {}, work.path(), false, life).writeSite(site, {jan});
+    };
     writeSite();
     // Killed while its pages were written, or while the old site went after the exchange.
     const std::string killed = out / ".strom.novy-Ab12Cd";
@@ -403,7 +428,7 @@ TEST_F(WebSiteTest, APageOfItsOwnNamesRelativesWithoutLinksAndKeepsItsPortraitIn
     std::filesystem::create_directories(work / "hlavy");
     writeFileAtomic(work / ("hlavy/hlava" + std::to_string(jan->number) + ".jpg"), "JPEG");
 
-    WebSiteWriter writer(tree, texts, {}, work.path(), false);
+    WebSiteWriter writer(tree, texts, {}, work.path(), false, life);
     writer.writeSinglePersonPage(*jan, out / "jan.htm");
     const std::string text = page(out / "jan.htm");
     EXPECT_EQ(text.find("<a href=\"osoba"), std::string::npos);
