@@ -15,6 +15,10 @@
 
 namespace {
 
+// How the log tells a person without a death who would be older than anyone lives.
+const std::string longDead = "osoba bez údaje o úmrtí by byla starší než 120 let (";
+const std::string deadSince = "), vedena jako zemřelá s neznámým datem úmrtí";
+
 Svatba* onlyPartnership(const Clovek* p)
 {
     return p->partnerships.count() == 1 ? static_cast<UkSvatba*>(p->partnerships.first())->partnership
@@ -537,6 +541,8 @@ TEST(GedcomImport, AWrongChildLinkGoesAloneAndJoinedFamiliesAreTold)
     EXPECT_EQ(in.person("J1")->partnerships.count(), 0);
     EXPECT_EQ(in.result.log.lines(),
               (std::vector<std::string>{
+                  "řádek 3: " + longDead + "sňatek 1900" + deadSince,
+                  "řádek 5: " + longDead + "sňatek 1900" + deadSince,
                   "řádek 12: osoba @I2@ je v rodině partnerem i dítětem, odkaz na dítě vynechán",
                   "řádek 31: rodiny @G1@ a @G2@ spojeny v jednu: dítě @J3@ má z jedné otce @J1@, z druhé "
                   "matku @J2@",
@@ -614,9 +620,11 @@ TEST(GedcomImport, NoPartOfAValueIsLeftOutWithoutALine)
     EXPECT_EQ(in.person("I3")->alive, 0);
     EXPECT_EQ(in.result.log.lines(),
               (std::vector<std::string>{
+                  "řádek 3: úmrtí (5) je před narozením (1995)",
                   "řádek 6: datum \"INT 1995 (from estimated age)\": vysvětlení data (from estimated age) "
                   "vynecháno",
                   "řádek 8: datum \"@#DUNKNOWN@ 5\": datum neznámého kalendáře uloženo, jak je zapsáno",
+                  "řádek 9: " + longDead + "narození 1850" + deadSince,
                   "řádek 17: údaj o narození bez data a místa nelze uložit",
                   "řádek 18: údaj o pohřbu bez místa nelze uložit, osoba vedena jako zemřelá",
               }));
