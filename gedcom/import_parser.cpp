@@ -1113,7 +1113,7 @@ void ImportParser::parseName(Clovek& p, const GedLine& line, bool first)
     std::string given, slashed, suffix;
     const size_t slashes = size_t(std::count(v.begin(), v.end(), '/'));
     size_t open = v.find('/'), close = std::string::npos;
-    bool bySurn = false;
+    bool bySurn = false, pastEmpty = false;
     if (slashes > 2) {
         const size_t at = surn.empty() ? std::string::npos : v.find("/" + surn + "/");
         if (at != std::string::npos) {
@@ -1125,8 +1125,10 @@ void ImportParser::parseName(Clovek& p, const GedLine& line, bool first)
             // is none.
             close = v.rfind('/');
             open = v.rfind('/', close - 1);
-            for (size_t c = close, o = open; o != 0 && o != std::string::npos; c = o, o = v.rfind('/', o - 1))
+            for (size_t c = close, o = open; o != std::string::npos;
+                 c = o, o = o ? v.rfind('/', o - 1) : std::string::npos)
                 if (!trimmed(std::string_view(v).substr(o + 1, c - o - 1)).empty()) {
+                    pastEmpty = c != close;
                     open = o;
                     close = c;
                     break;
@@ -1152,7 +1154,10 @@ void ImportParser::parseName(Clovek& p, const GedLine& line, bool first)
         const bool changed = dropEdgeSlashes(suffix) || fromGiven;
         if (changed || !bySurn)
             log(line, std::string("jméno má více než dvě lomítka, příjmení vzato ") +
-                          (bySurn ? "podle SURN" : "mezi posledními dvěma") + " (" + slashed + ")" +
+                          (bySurn      ? "podle SURN"
+                           : pastEmpty ? "mezi posledními dvěma, jež nejsou prázdná"
+                                       : "mezi posledními dvěma") +
+                          " (" + slashed + ")" +
                           (changed ? ", ostatní lomítka vypuštěna (\"" + given + "\"" +
                                          (suffix.empty() ? "" : ", \"" + suffix + "\"") + ")"
                                    : ""));

@@ -668,11 +668,13 @@ TEST(GedcomImport, AChildsOwnLinesChooseItsParentsAndWhatIsLeftIsTold)
 TEST(GedcomImport, NamesAndRepeatedValuesKeepEveryPartApart)
 {
     const Imported in = importText(
-        gedcom("0 @A@ INDI\n1 NAME Jan /Novák/ //\n0 @B@ INDI\n1 NAME Jana /Nová/ /\n2 _MARNM /Velká/\n"
+        gedcom("0 @A@ INDI\n1 NAME Jan /Novák/ //\n0 @E@ INDI\n1 NAME /Nová/ //\n0 @B@ INDI\n1 NAME Jana "
+               "/Nová/ /\n2 _MARNM /Velká/\n"
                "0 @C@ INDI\n1 NAME Marie\n2 SURN Marie /\n0 @D@ INDI\n1 NAME /Kovář/ Petr\n1 RELI katolík\n"
                "1 RELI evangelík\n1 NATI česká\n1 NATI česká\n1 BIRT\n2 DATE CAL 1950\n"));
     const Clovek* a = in.person("A");
     EXPECT_EQ(a->firstName + "|" + a->birthSurname.str(), "Jan|Novák");
+    EXPECT_EQ(in.person("E")->birthSurname, "Nová");
     const Clovek* b = in.person("B");
     EXPECT_EQ(b->firstName + "|" + b->birthSurname.str() + "|" + b->surname.str(), "Jana|Nová|Velká");
     EXPECT_EQ(in.person("C")->birthSurname, "Marie");
@@ -682,11 +684,12 @@ TEST(GedcomImport, NamesAndRepeatedValuesKeepEveryPartApart)
     EXPECT_EQ(d->nationality, "česká");
     EXPECT_EQ(d->birth.about, 1);
     for (const char* line :
-         {"řádek 4: jméno má více než dvě lomítka, příjmení vzato mezi posledními dvěma (Novák)",
-          "řádek 7: lomítka v _MARNM vypuštěna (\"Velká\")", "řádek 10: lomítka v SURN vypuštěna (\"Marie\")",
-          "řádek 12: slova za příjmením vzata jako křestní jméno (Petr)",
-          "řádek 14: další RELI připojen k prvnímu z řádku 13 (evangelík)",
-          "řádek 18: datum \"CAL 1950\" uloženo jako přibližné (ABT)"})
+         {"řádek 4: jméno má více než dvě lomítka, příjmení vzato mezi posledními dvěma, jež nejsou prázdná "
+          "(Novák)",
+          "řádek 9: lomítka v _MARNM vypuštěna (\"Velká\")", "řádek 12: lomítka v SURN vypuštěna (\"Marie\")",
+          "řádek 14: slova za příjmením vzata jako křestní jméno (Petr)",
+          "řádek 16: další RELI připojen k prvnímu z řádku 15 (evangelík)",
+          "řádek 20: datum \"CAL 1950\" uloženo jako přibližné (ABT)"})
         EXPECT_TRUE(in.logged(line)) << line;
 }
 
