@@ -11,33 +11,36 @@ GEDRodina* GEDRodiny::findPartnership(const Svatba* partnership) const
     return it == byPartnership_.end() ? nullptr : it->second;
 }
 
+GEDRodina& GEDRodiny::append(Clovek* husband, Clovek* wife)
+{
+    auto family = std::make_unique<GEDRodina>();
+    family->number = count() + 1;
+    family->husband = husband;
+    family->wife = wife;
+    families_.push_back(std::move(family));
+    return *families_.back();
+}
+
 GEDRodina& GEDRodiny::coupleFamily(Clovek* husband, Clovek* wife)
 {
-    auto [it, added] = byCouple_.try_emplace({husband, wife});
-    if (added) {
-        auto family = std::make_unique<GEDRodina>();
-        family->number = count() + 1;
-        family->husband = husband;
-        family->wife = wife;
-        it->second.push_back(family.get());
-        families_.push_back(std::move(family));
-    }
-    return *it->second.front();
+    auto [it, added] = byCouple_.try_emplace({husband, wife}, nullptr);
+    if (added)
+        it->second = &append(husband, wife);
+    return *it->second;
 }
 
 GEDRodina& GEDRodiny::partnershipFamily(Clovek* husband, Clovek* wife, Svatba* partnership)
 {
     GEDRodina* family = &coupleFamily(husband, wife);
-    std::vector<GEDRodina*>& couple = byCouple_[{husband, wife}];
-    if (couple.back()->partnership) {
-        auto made = std::make_unique<GEDRodina>();
-        made->number = count() + 1;
-        made->husband = husband;
-        made->wife = wife;
-        couple.push_back(made.get());
-        families_.push_back(std::move(made));
+    GEDRodina* first = family;
+    while (family->nextOfCouple)
+        family = family->nextOfCouple;
+    if (family->partnership) {
+        if (family == first)
+            marriedAgain_.push_back(first);
+        family->nextOfCouple = &append(husband, wife);
+        family = family->nextOfCouple;
     }
-    family = couple.back();
     family->partnership = partnership;
     byPartnership_[partnership] = family;
     return *family;
@@ -45,21 +48,19 @@ GEDRodina& GEDRodiny::partnershipFamily(Clovek* husband, Clovek* wife, Svatba* p
 
 void GEDRodiny::placeChildrenByMarriage()
 {
-    for (auto& [couple, families] : byCouple_) {
-        if (families.size() < 2)
-            continue;
+    for (GEDRodina* first : marriedAgain_) {
         // Every child of the couple is in its first family so far.
         std::vector<Clovek*> children;
-        children.swap(families.front()->children);
+        children.swap(first->children);
         for (Clovek* child : children) {
             // The latest wedding that the dates tell was not after the birth.
             GEDRodina* in = nullptr;
-            for (GEDRodina* f : families)
+            for (GEDRodina* f = first; f; f = f->nextOfCouple)
                 if (f->partnership && f->partnership->hasWedding() &&
                     f->partnership->wedding.isNotAfter(child->birth) &&
                     (!in || in->partnership->wedding.isNotAfter(f->partnership->wedding)))
                     in = f;
-            (in ? in : families.front())->children.push_back(child);
+            (in ? in : first)->children.push_back(child);
         }
     }
 }

@@ -23,6 +23,8 @@ struct GEDRodina {
     Svatba* partnership = nullptr;
     // In the order they were found.
     std::vector<Clovek*> children;
+    // The couple's next family, for a couple married more than once.
+    GEDRodina* nextOfCouple = nullptr;
 };
 
 class GEDRodiny {
@@ -50,10 +52,14 @@ private:
             return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
         }
     };
+    GEDRodina& append(Clovek* husband, Clovek* wife);
+
     std::vector<std::unique_ptr<GEDRodina>> families_;
-    // Each couple's families in the order they were made; most couples have one.
-    std::unordered_map<std::pair<const Clovek*, const Clovek*>, std::vector<GEDRodina*>, PairHash> byCouple_;
+    // Each couple's first family; the others follow it by nextOfCouple.
+    std::unordered_map<std::pair<const Clovek*, const Clovek*>, GEDRodina*, PairHash> byCouple_;
     std::unordered_map<const Svatba*, GEDRodina*> byPartnership_;
+    // The first families of the couples that have more than one.
+    std::vector<GEDRodina*> marriedAgain_;
 };
 
 // Walks the tree's persons in the given order: each partnership not yet met makes the family of
