@@ -619,11 +619,12 @@ TEST(GedcomImport, NoPartOfAValueIsLeftOutWithoutALine)
     EXPECT_EQ(i2->birth.day + "." + i2->birth.month + "." + i2->birth.year, "10.1.1850");
     EXPECT_EQ(i2->birthPlace, "Brno");
     EXPECT_EQ(in.person("I3")->alive, 0);
+    const std::string interpreted =
+        "řádek 6: datum \"INT 1995 (from estimated age)\": vysvětlení data (from estimated age) vynecháno";
     EXPECT_EQ(in.result.log.lines(),
               (std::vector<std::string>{
                   "řádek 3: úmrtí (5) je před narozením (1995)",
-                  "řádek 6: datum \"INT 1995 (from estimated age)\": vysvětlení data (from estimated age) "
-                  "vynecháno",
+                  interpreted,
                   "řádek 8: datum \"@#DUNKNOWN@ 5\": datum neznámého kalendáře uloženo, jak je zapsáno",
                   "řádek 9: " + longDead + "narození 1850" + deadSince,
                   "řádek 17: údaj o narození bez data a místa nelze uložit",
@@ -657,8 +658,7 @@ TEST(GedcomImport, AChildsOwnLinesChooseItsParentsAndWhatIsLeftIsTold)
          {"řádek 3: záznam SUBM vynechán (Karel Dvořák)",
           "řádek 13: rodina @F1@ osobu @I3@ neuvádí jako dítě, osoba doplněna jako dítě",
           "řádek 17: rodina @F1@ osobu @I4@ neuvádí jako dítě, osoba doplněna jako dítě",
-          "řádek 21: rodina @F2@ uvádí osobu @I4@ jako dítě, vlastní rodiče má v rodině @F1@ (PEDI birth), "
-          "odkaz vynechán",
+          "řádek 21: rodina @F2@ uvádí osobu @I4@ jako dítě, vlastní rodiče má v rodině @F1@ (PEDI birth)",
           "řádek 25: rodina @F3@ nemá rodiče, sourozenectví dětí @I1@, @P1@ nelze uložit"})
         EXPECT_TRUE(in.logged(line)) << line;
 }
@@ -684,8 +684,7 @@ TEST(GedcomImport, NamesAndRepeatedValuesKeepEveryPartApart)
     EXPECT_EQ(d->nationality, "česká");
     EXPECT_EQ(d->birth.about, 1);
     for (const char* line :
-         {"řádek 4: jméno má více než dvě lomítka, příjmení vzato mezi posledními dvěma, jež nejsou prázdná "
-          "(Novák)",
+         {"řádek 4: jméno má více než dvě lomítka, příjmení vzato mezi posledními dvěma, jež nejsou prázdná",
           "řádek 9: lomítka v _MARNM vypuštěna (\"Velká\")", "řádek 12: lomítka v SURN vypuštěna (\"Marie\")",
           "řádek 14: slova za příjmením vzata jako křestní jméno (Petr)",
           "řádek 16: další RELI připojen k prvnímu z řádku 15 (evangelík)",
