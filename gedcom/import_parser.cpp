@@ -1122,12 +1122,16 @@ void ImportParser::parseName(Clovek& p, const GedLine& line, bool first)
             bySurn = true;
         } else {
             // The last pair that holds a surname: an empty pair ("//") or a lone slash after it
-            // is none.
+            // is none. A pair before them stands apart as a word, or it is no pair ("a/b //").
             close = v.rfind('/');
             open = v.rfind('/', close - 1);
+            const auto apart = [&](size_t o, size_t c) {
+                return (o == 0 || v[o - 1] == ' ') && (c + 1 == v.size() || v[c + 1] == ' ');
+            };
             for (size_t c = close, o = open; o != std::string::npos;
                  c = o, o = o ? v.rfind('/', o - 1) : std::string::npos)
-                if (!trimmed(std::string_view(v).substr(o + 1, c - o - 1)).empty()) {
+                if (!trimmed(std::string_view(v).substr(o + 1, c - o - 1)).empty() &&
+                    (c == close || apart(o, c))) {
                     pastEmpty = c != close;
                     open = o;
                     close = c;

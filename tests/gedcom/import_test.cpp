@@ -671,10 +671,13 @@ TEST(GedcomImport, NamesAndRepeatedValuesKeepEveryPartApart)
         gedcom("0 @A@ INDI\n1 NAME Jan /Novák/ //\n0 @E@ INDI\n1 NAME /Nová/ //\n0 @B@ INDI\n1 NAME Jana "
                "/Nová/ /\n2 _MARNM /Velká/\n"
                "0 @C@ INDI\n1 NAME Marie\n2 SURN Marie /\n0 @D@ INDI\n1 NAME /Kovář/ Petr\n1 RELI katolík\n"
-               "1 RELI evangelík\n1 NATI česká\n1 NATI česká\n1 BIRT\n2 DATE CAL 1950\n"));
+               "1 RELI evangelík\n1 NATI česká\n1 NATI česká\n1 BIRT\n2 DATE CAL 1950\n0 @F@ INDI\n1 NAME "
+               "Jan/Petr //\n"));
     const Clovek* a = in.person("A");
     EXPECT_EQ(a->firstName + "|" + a->birthSurname.str(), "Jan|Novák");
     EXPECT_EQ(in.person("E")->birthSurname, "Nová");
+    // A slash inside a word pairs with none.
+    EXPECT_EQ(in.person("F")->firstName + "|" + in.person("F")->birthSurname.str(), "Jan/Petr|");
     const Clovek* b = in.person("B");
     EXPECT_EQ(b->firstName + "|" + b->birthSurname.str() + "|" + b->surname.str(), "Jana|Nová|Velká");
     EXPECT_EQ(in.person("C")->birthSurname, "Marie");
