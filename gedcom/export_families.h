@@ -1,7 +1,9 @@
 #pragma once
 // The families a GEDCOM file needs, derived from the tree's partnerships and parent links: one
-// per couple with a partnership, one per pair of parents and one per single parent of a child.
-// Each couple has one family however many children and partnerships it has.
+// per partnership, one per pair of parents without one and one per single parent of a child. A
+// couple married twice has two families; the tree links a child to its parents, not to one of
+// their marriages, so the child goes to the marriage in force at its birth where the dates tell,
+// else to the couple's first.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -17,18 +19,25 @@ struct GEDRodina {
     // The man of the couple or a single father; the woman or a single mother. Either may be null.
     Clovek* husband = nullptr;
     Clovek* wife = nullptr;
-    // The partnership of the couple (the last one met), null for a family known from children only.
+    // The partnership of the family, null for a family known from children only.
     Svatba* partnership = nullptr;
     // In the order they were found.
     std::vector<Clovek*> children;
+    // The couple's next family, for a couple married more than once.
+    GEDRodina* nextOfCouple = nullptr;
 };
 
 class GEDRodiny {
 public:
-    // The family of exactly this husband and wife (either may be null), or null.
-    GEDRodina* findCouple(const Clovek* husband, const Clovek* wife) const;
-    // The family of exactly this husband and wife, made at the tail when there is none.
+    // The family of a partnership, or null.
+    GEDRodina* findPartnership(const Svatba* partnership) const;
+    // The first family of exactly this husband and wife, made at the tail when there is none.
     GEDRodina& coupleFamily(Clovek* husband, Clovek* wife);
+    // The family of a partnership of this husband and wife: the couple's family that has none
+    // yet (one known from its children), else a new one at the tail.
+    GEDRodina& partnershipFamily(Clovek* husband, Clovek* wife, Svatba* partnership);
+    // Moves each child of a couple married more than once to the marriage in force at its birth.
+    void placeChildrenByMarriage();
     // A single parent's family: a father as the husband without a wife, a mother as the wife
     // without a husband.
     GEDRodina& singleParentFamily(Clovek* parent);
@@ -43,12 +52,19 @@ private:
             return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
         }
     };
+    GEDRodina& append(Clovek* husband, Clovek* wife);
+
     std::vector<std::unique_ptr<GEDRodina>> families_;
+    // Each couple's first family; the others follow it by nextOfCouple.
     std::unordered_map<std::pair<const Clovek*, const Clovek*>, GEDRodina*, PairHash> byCouple_;
+    std::unordered_map<const Svatba*, GEDRodina*> byPartnership_;
+    // The first families of the couples that have more than one.
+    std::vector<GEDRodina*> marriedAgain_;
 };
 
-// Walks the tree's persons in the given order: each partnership not yet met makes (or finds) the
-// family of its couple, and each person with a parent joins the family of its parents. A
+// Walks the tree's persons in the given order: each partnership not yet met makes the family of
+// its own (in each person's order of partnerships), and each person with a parent joins the
+// family of its parents. A
 // partnership without two distinct partners (a damaged file) makes no family. Uses the
 // partnerships' visited flags.
 void buildGedcomFamilies(Rod& tree, const std::vector<Clovek*>& persons, GEDRodiny& families);

@@ -439,13 +439,7 @@ SpouseRanks spouseRanks(const std::vector<Clovek*>& persons, const GEDRodiny& fa
             const int at = k++;
             if (!s || !s->hasBothPartners() || (s->partner1 != p && s->partner2 != p))
                 continue;
-            const Clovek* other = s->otherPartner(p);
-            const Clovek* husband = p->sex == 1 ? p : other;
-            const Clovek* wife = p->sex == 1 ? other : p;
-            // Two partners of one sex: the family is the one the first of them met.
-            const GEDRodina* f = families.findCouple(husband, wife);
-            if (!f)
-                f = families.findCouple(wife, husband);
+            const GEDRodina* f = families.findPartnership(s);
             if (!f)
                 continue;
             int& rank = (f->husband == p ? ranks.husband : ranks.wife)[size_t(f->number)];
@@ -534,8 +528,12 @@ std::string gedcomDateValue(const Datum& date)
     }
     const std::string year = intToStr(key.year);
     const char* about = date.about ? "ABT " : "";
-    if (!key.monthKnown || key.month < 1 || key.month > 12)
+    if (!key.monthKnown || key.month < 1 || key.month > 12) {
+        // Nor has it a day without its month: the phrase keeps the day.
+        if (key.dayKnown && Datum::isUnknown(date.month))
+            return std::string("(") + about + date.day.str() + ".?." + year + ")";
         return about + year;
+    }
     const std::string monthYear = std::string(kMonths[key.month - 1]) + " " + year;
     if (!key.dayKnown || key.day < 1 || key.day > daysInMonth(key.year, key.month))
         return about + monthYear;

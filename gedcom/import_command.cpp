@@ -32,9 +32,9 @@ void GedcomCommands::impGEDClick()
     ImportResult result;
     {
         WaitShown shown(window_);
-        result =
-            importGedcom(fileName, *imported,
-                         ImportOptions{settings.gedNameAsBorn, settings.gedManCopy, settings.gedWomanCopy});
+        result = importGedcom(fileName, *imported,
+                              ImportOptions{settings.gedNameAsBorn, settings.gedManCopy,
+                                            settings.gedWomanCopy, settings.maxAge});
     }
     if (!result.fileFound) {
         ShowMessage("Soubor " + fileName + " nenalezen!");

@@ -2,6 +2,7 @@
 
 #include "gedcom/import_lexer.h"
 #include "model/datum.h"
+#include "system/datetime.h"
 #include "system/numbers.h"
 
 #include <optional>
@@ -34,14 +35,6 @@ bool allDigits(std::string_view s)
         if (c < '0' || c > '9')
             return false;
     return true;
-}
-
-int daysInMonth(int month, int year)
-{
-    static constexpr int days[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2 && year != 0)
-        return (year % 4 == 0 && (year % 100 != 0 || year % 400 == 0)) ? 29 : 28;
-    return days[month - 1];
 }
 
 // A month by its abbreviation or written out in English ("DECEMBER"), 1 to 12; else 0.
@@ -102,7 +95,7 @@ ImportedDate parseCalendarValue(const std::vector<std::string_view>& w, size_t i
     if (n == 2 && dateMonth(w.back()) && allDigits(w[i])) {
         d.month = dateMonth(w.back());
         int day = 0;
-        if (w[i].size() > 9 || !tryStrToInt(w[i], day) || day < 1 || day > daysInMonth(d.month, 0))
+        if (w[i].size() > 9 || !tryStrToInt(w[i], day) || day < 1 || day > daysInMonth(0, d.month))
             problem = "den " + std::string(w[i]) + " v měsíci neexistuje, den vynechán";
         else
             d.day = day;
@@ -128,7 +121,7 @@ ImportedDate parseCalendarValue(const std::vector<std::string_view>& w, size_t i
         const std::string_view dayWord = w[i];
         int day = 0;
         if (!allDigits(dayWord) || dayWord.size() > 9 || !tryStrToInt(dayWord, day) || day < 1 ||
-            day > daysInMonth(d.month, d.year))
+            day > daysInMonth(d.year, d.month))
             problem = "den " + std::string(dayWord) + " v měsíci neexistuje, den vynechán";
         else
             d.day = day;
@@ -138,7 +131,7 @@ ImportedDate parseCalendarValue(const std::vector<std::string_view>& w, size_t i
     return d;
 }
 
-// A part of a year-less phrase: "?" gives 0, a number from 1 to `high` itself; else -1.
+// A day or month of a date phrase: "?" gives 0, a number from 1 to `high` itself; else -1.
 int phrasePart(std::string_view part, int high)
 {
     if (part == "?")
@@ -149,9 +142,9 @@ int phrasePart(std::string_view part, int high)
     return n;
 }
 
-// "(10.1.?)", "(?.2.?)", "(ABT 10.1.?)": the day and month of a date whose year is unknown, as
-// the export writes them (GEDCOM has no such date but a phrase).
-std::optional<ImportedDate> yearlessPhrase(std::string_view u)
+// "(10.1.?)", "(?.2.?)", "(ABT 10.1.?)", "(2.?.1823)": the parts of a date that GEDCOM has no
+// form for (no year, or a day without its month), as the export writes them: a phrase.
+std::optional<ImportedDate> partsPhrase(std::string_view u)
 {
     if (u.size() < 3 || u.front() != '(' || u.back() != ')')
         return std::nullopt;
@@ -163,11 +156,15 @@ std::optional<ImportedDate> yearlessPhrase(std::string_view u)
     }
     const size_t first = u.find('.');
     const size_t second = first == std::string_view::npos ? first : u.find('.', first + 1);
-    if (second == std::string_view::npos || u.substr(second + 1) != "?")
+    if (second == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view year = u.substr(second + 1);
+    if (year != "?" && (!allDigits(year) || year.size() > 4 || !tryStrToInt(year, d.year) || d.year < 1))
         return std::nullopt;
     d.month = phrasePart(u.substr(first + 1, second - first - 1), 12);
-    d.day = d.month < 0 ? -1 : phrasePart(u.substr(0, first), d.month ? daysInMonth(d.month, 0) : 31);
-    if (d.month < 0 || d.day < 0 || (!d.month && !d.day))
+    d.day = d.month < 0 ? -1 : phrasePart(u.substr(0, first), d.month ? daysInMonth(d.year, d.month) : 31);
+    // With a year, only a day without its month needs the phrase; without one, any part.
+    if (d.month < 0 || d.day < 0 || (d.year ? d.month || !d.day : !d.month && !d.day))
         return std::nullopt;
     return d;
 }
@@ -228,8 +225,8 @@ ImportedDate parseImportedDate(std::string_view value, std::string& problem)
                 u = u.substr(0, at);
         }
     } else if (!u.empty() && u.front() == '(') {
-        // The phrase this program's export writes for a date without a year reads back as it.
-        if (const std::optional<ImportedDate> held = yearlessPhrase(u))
+        // The phrase this program's export writes for a date it has no form for reads back as it.
+        if (const std::optional<ImportedDate> held = partsPhrase(u))
             return *held;
         problem = "slovní datum nelze převést";
         return {};

@@ -2,10 +2,13 @@
 
 #include "gedcom/import_parser.h"
 #include "model/clovek.h"
+#include "model/datum.h"
 #include "model/rod.h"
 #include "model/svatba.h"
+#include "system/datetime.h"
 #include "system/numbers.h"
 
+#include <climits>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -117,6 +120,50 @@ void orderAsFamsLines(const ImportParser& parser)
     }
 }
 
+// The earliest year a person is known to have lived: its birth, a wedding, a child's birth.
+struct EarliestSign {
+    int year = INT_MAX;
+    const char* what = nullptr;
+    const Clovek* child = nullptr;
+};
+
+void noteSign(EarliestSign& sign, const Datum& date, const char* what, const Clovek* child = nullptr)
+{
+    int year = 0;
+    if (datePartNumber(date.year, year) && year < sign.year)
+        sign = {year, what, child};
+}
+
+// A person without a death whose life shows signs further back than anyone lives is dead, at a
+// date unknown: else the tree tells of marriages a thousand years long.
+void markLongDead(const ImportParser& parser, const std::vector<Clovek*>& byNumber, int maxAge, LexAn& log)
+{
+    if (parser.livingRecords().empty())
+        return;
+    int thisYear = 0, month = 0, day = 0;
+    decodeDate(today(), thisYear, month, day);
+    std::vector<EarliestSign> signs(byNumber.size());
+    for (const Clovek* p : byNumber) {
+        EarliestSign& own = signs[size_t(p->number)];
+        noteSign(own, p->birth, "narození");
+        for (const UkSvatba* e : p->partnerships.items<UkSvatba>())
+            if (e->partnership && e->partnership->hasWedding())
+                noteSign(own, e->partnership->wedding, "sňatek");
+        for (const Clovek* parent : {p->father, p->mother})
+            if (parent)
+                noteSign(signs[size_t(parent->number)], p->birth, "narození dítěte", p);
+    }
+    for (const auto& [person, line] : parser.livingRecords()) {
+        const EarliestSign& sign = signs[size_t(person->number)];
+        if (sign.year == INT_MAX || thisYear - sign.year <= maxAge)
+            continue;
+        person->alive = 0;
+        log.logError(line, "osoba bez údaje o úmrtí by byla starší než " + intToStr(maxAge) + " let (" +
+                               sign.what + (sign.child ? " @" + sign.child->importId.str() + "@" : "") + " " +
+                               intToStr(sign.year) + "), vedena jako zemřelá s neznámým datem úmrtí");
+    }
+}
+
 } // namespace
 
 int linkImportedFamilies(Rod& tree, ImportParser& parser, const ImportOptions& options, LexAn& log)
@@ -202,6 +249,14 @@ int linkImportedFamilies(Rod& tree, ImportParser& parser, const ImportOptions& o
         }
         if (!husband || !wife) {
             logUnpairedFamily(f, husband ? husband : wife, children.empty(), log);
+            // The tree makes siblings of the children of one parent only.
+            if (!husband && !wife && children.size() > 1) {
+                std::string ids;
+                for (const auto& [child, childLine] : children)
+                    ids += (ids.empty() ? "@" : ", @") + child->importId.str() + "@";
+                log.logError(f.line, "rodina @" + parser.familyRef(fi) +
+                                         "@ nemá rodiče, sourozenectví dětí " + ids + " nelze uložit");
+            }
             continue;
         }
         auto* s = new Svatba;
@@ -230,5 +285,6 @@ int linkImportedFamilies(Rod& tree, ImportParser& parser, const ImportOptions& o
             e->orderKey = key++;
     });
     dropAncestorCycles(tree, byNumber, parentLines, log);
+    markLongDead(parser, byNumber, options.maxAge, log);
     return made;
 }

@@ -172,6 +172,19 @@ bool dropEdgeSlashes(std::string& text)
     return dropped;
 }
 
+// A surname holds no slash: one would break the NAME line that carries it. Those at a word's edge
+// go as the NAME line's do, one inside a word leaves a blank; true when there was one.
+bool dropAllSlashes(std::string& text)
+{
+    bool dropped = dropEdgeSlashes(text);
+    if (text.find('/') != std::string::npos) {
+        std::replace(text.begin(), text.end(), '/', ' ');
+        text = collapsedBlanks(text);
+        dropped = true;
+    }
+    return dropped;
+}
+
 // Where the words of `lead` end in `text` when it begins with all of them, in any case; npos
 // when it does not or `lead` has none.
 size_t leadingWordsEnd(std::string_view text, std::string_view lead)
@@ -304,16 +317,16 @@ void ImportParser::skipDeeper(int level)
 
 void ImportParser::unsupported(const GedLine& line)
 {
-    logSkip(line, "řádků " + line.tagText,
+    logSkip(line, "řádků " + line.tagText + " vynecháno",
             "Neexistující nebo v tomto místě nepodporovaný tag (" + line.tagText + ")");
     skipDeeper(line.level);
 }
 
-void ImportParser::logSkip(const GedLine& line, const std::string& tag, const std::string& message)
+void ImportParser::logSkip(const GedLine& line, const std::string& label, const std::string& message)
 {
-    const auto [at, added] = skipIndex_.try_emplace(tag, skipCounts_.size());
+    const auto [at, added] = skipIndex_.try_emplace(label, skipCounts_.size());
     if (added) {
-        skipCounts_.emplace_back(tag, 1);
+        skipCounts_.emplace_back(label, 1);
         log(line, message);
     } else {
         ++skipCounts_[at->second].second;
@@ -324,7 +337,7 @@ void ImportParser::logSkipCounts()
 {
     for (const auto& [tag, count] : skipCounts_)
         if (count > 1)
-            lex_.log().push_back(tag + " vynecháno: " + groupedNumber(count));
+            lex_.log().push_back(tag + ": " + groupedNumber(count));
 }
 
 std::string ImportParser::continuedValue(const GedLine& line)
@@ -635,6 +648,8 @@ void ImportParser::parseRecord(const GedLine& line)
             unsupported(line);
         break;
     case kwSUBM:
+        parseSubmitter(line);
+        break;
     case kwSUBN:
         skipDeeper(0);
         break;
@@ -644,9 +659,35 @@ void ImportParser::parseRecord(const GedLine& line)
         break;
     default:
         // Sources, repositories, media and records of other programs have no place in a tree.
-        logSkip(line, "záznamů " + line.tagText, "záznam " + line.tagText + " vynechán");
+        logSkip(line, "záznamů " + line.tagText + " vynecháno", "záznam " + line.tagText + " vynechán");
         skipDeeper(0);
     }
+}
+
+void ImportParser::parseSubmitter(const GedLine& record)
+{
+    // This program's export writes the tree's author as the submitter's name and its creation
+    // text as the address: they come back. Another program's submitter is no part of the tree.
+    const bool ours = writtenByUs_ && !submitterRead_;
+    std::string name;
+    eachDeeper(record.level, [&](const GedLine& line) {
+        const bool held = line.tag == kwNAME || line.tag == kwADDR;
+        if (!ours || !held) {
+            if (line.tag == kwNAME && name.empty())
+                name = trimmed(line.value);
+            skipDeeper(line.level);
+            return;
+        }
+        const std::vector<std::string> lines = noteLines(line);
+        std::string text = lines.front();
+        for (size_t i = 1; i < lines.size(); ++i)
+            text += "\n" + lines[i];
+        (line.tag == kwNAME ? tree_.author : tree_.createdText) = text;
+    });
+    if (ours)
+        submitterRead_ = true;
+    else
+        log(record, "záznam SUBM vynechán" + (name.empty() ? std::string() : " (" + name + ")"));
 }
 
 ImportedDate ImportParser::readDate(const GedLine& line)
@@ -664,8 +705,17 @@ ImportedDate ImportParser::readDate(const GedLine& line)
     }
     std::string problem;
     const ImportedDate d = parseImportedDate(value, problem);
-    if (!problem.empty())
+    if (!problem.empty()) {
         log(line, "datum \"" + trimmed(value) + "\": " + problem);
+    } else if (d.about) {
+        // A date holds "about" alone: a calculated or estimated one becomes "about", which is told
+        // once, and then counted.
+        const std::string word = upperCase(trimmed(value).substr(0, 3));
+        if (word == "CAL" || word == "EST")
+            logSkip(line, "dat CAL a EST uložených jako přibližná (ABT)",
+                    "datum \"" + trimmed(value) +
+                        "\" uloženo jako přibližné (ABT), další data CAL a EST též");
+    }
     return d;
 }
 
@@ -723,6 +773,8 @@ void ImportParser::parseIndividual(const GedLine& record)
     bool sexSeen = false;
     // The line of the first birth, death, burial and baptism: a later one is not merged into it.
     int birthLine = 0, deathLine = 0, burialLine = 0, baptismLine = 0;
+    // The line of the first title, nationality and religion, to which a later one is added.
+    int titleLine = 0, nationalityLine = 0, religionLine = 0;
     Clovek& p = *person;
     // The free texts, given to the person at once when the record ends: a record may carry
     // thousands of note lines, and each change of a person's notes packs them anew.
@@ -749,7 +801,10 @@ void ImportParser::parseIndividual(const GedLine& record)
         case tkUserTag: {
             // A woman's married surname, where the names left it empty; else kept as the text it is.
             if (upperCase(line.tagText) == "_MARNM" && p.surname.empty()) {
-                p.surname = continuedValue(line);
+                std::string married = continuedValue(line);
+                if (dropAllSlashes(married))
+                    log(line, "lomítka v " + line.tagText + " vypuštěna (\"" + married + "\")");
+                p.surname = married;
                 break;
             }
             texts.push_back(trimRight(line.tagText + " " + line.value));
@@ -815,9 +870,12 @@ void ImportParser::parseIndividual(const GedLine& record)
                     return;
                 }
                 const std::string v = lowerCase(continuedValue(sub));
-                if (v != "birth")
-                    log(sub, "vztah k rodině @" + id + "@ (" + v +
-                                 ") nelze uložit, osoba vedena jako vlastní dítě rodičů");
+                if (v == "birth" && !id.empty())
+                    familyLinks_.back().birth = true;
+                else if (v != "birth")
+                    otherPedigrees_.push_back({person, sub.number,
+                                               "vztah k rodině @" + id + "@ (" + v +
+                                                   ") nelze uložit, osoba vedena jako vlastní dítě rodičů"});
             });
             break;
         }
@@ -876,7 +934,14 @@ void ImportParser::parseIndividual(const GedLine& record)
             // A title the name's NPFX or an earlier TITL gave already is the same title.
             if (v.empty() || holdsTitle(p.titlesBefore.str(), v))
                 break;
-            p.titlesBefore = p.titlesBefore.empty() ? v : p.titlesBefore.str() + " " + v;
+            // A second TITL is another title, kept apart from the first; after the name's own
+            // titles it follows as one more of them.
+            const char* separator = titleLine ? ", " : " ";
+            if (titleLine)
+                log(line, "další TITL připojen k prvnímu z řádku " + intToStr(titleLine) + " (" + v + ")");
+            else
+                titleLine = line.number;
+            p.titlesBefore = p.titlesBefore.empty() ? v : p.titlesBefore.str() + separator + v;
             break;
         }
         case kwNATI:
@@ -884,10 +949,16 @@ void ImportParser::parseIndividual(const GedLine& record)
             const PersonTextField field = line.tag == kwNATI ? PersonTextField(&Clovek::nationality)
                                                              : PersonTextField(&Clovek::religion);
             const std::string v = continuedValue(line);
-            if (field.of(p).empty())
+            int& seenAt = line.tag == kwNATI ? nationalityLine : religionLine;
+            if (field.of(p).empty()) {
                 field.set(p, v);
-            else if (!v.empty())
-                field.set(p, field.of(p) + " " + v);
+                seenAt = line.number;
+            } else if (!v.empty() && field.of(p) != v) {
+                // Two values kept apart, as one field holds them.
+                log(line, "další " + line.tagText + " připojen k prvnímu z řádku " + intToStr(seenAt) + " (" +
+                              v + ")");
+                field.set(p, field.of(p) + ", " + v);
+            }
             break;
         }
         case kwNOTE: {
@@ -982,6 +1053,11 @@ void ImportParser::parseIndividual(const GedLine& record)
     p.setFurtherTexts(texts);
     if (!sexSeen)
         unknownSexes_.push_back({person, record.number, false, {}});
+    // A living person of this program's own file was alive in the tree it came from.
+    if (p.alive && !writtenByUs_)
+        livingRecords_.push_back({person, record.number});
+    else if (p.death.isBefore(p.birth))
+        log(record, "úmrtí (" + p.death.shortText() + ") je před narozením (" + p.birth.shortText() + ")");
 }
 
 void ImportParser::parseName(Clovek& p, const GedLine& line, bool first)
@@ -1001,22 +1077,28 @@ void ImportParser::parseName(Clovek& p, const GedLine& line, bool first)
             skipDeeper(sub.level);
             return;
         }
+        // No slash of a piece reaches a name.
+        auto piece = [&](std::string& into, bool surname) {
+            into = continuedValue(sub);
+            if (surname ? dropAllSlashes(into) : dropEdgeSlashes(into))
+                log(sub, "lomítka v " + sub.tagText + " vypuštěna (\"" + into + "\")");
+        };
         if (sub.tag == kwGIVN) {
-            givn = continuedValue(sub);
+            piece(givn, false);
             givnLine = sub.number;
         } else if (sub.tag == kwSURN) {
-            surn = continuedValue(sub);
+            piece(surn, true);
             surnLine = sub.number;
         } else if (sub.tag == kwNPFX) {
-            npfx = continuedValue(sub);
+            piece(npfx, false);
             npfxLine = sub;
         } else if (sub.tag == kwNSFX) {
-            nsfx = continuedValue(sub);
+            piece(nsfx, false);
             nsfxLine = sub;
         } else if (sub.tag == kwTYPE) {
             type = lowerCase(continuedValue(sub));
         } else if (sub.tag == tkUserTag && upperCase(sub.tagText) == "_MARNM") {
-            marriedName = continuedValue(sub);
+            piece(marriedName, true);
             marriedLine = sub;
         } else if (first) {
             unsupported(sub);
@@ -1031,7 +1113,7 @@ void ImportParser::parseName(Clovek& p, const GedLine& line, bool first)
     std::string given, slashed, suffix;
     const size_t slashes = size_t(std::count(v.begin(), v.end(), '/'));
     size_t open = v.find('/'), close = std::string::npos;
-    bool bySurn = false;
+    bool bySurn = false, pastEmpty = false;
     if (slashes > 2) {
         const size_t at = surn.empty() ? std::string::npos : v.find("/" + surn + "/");
         if (at != std::string::npos) {
@@ -1039,8 +1121,22 @@ void ImportParser::parseName(Clovek& p, const GedLine& line, bool first)
             close = at + surn.size() + 1;
             bySurn = true;
         } else {
+            // The last pair that holds a surname: an empty pair ("//") or a lone slash after it
+            // is none. A pair before them stands apart as a word, or it is no pair ("a/b //").
             close = v.rfind('/');
             open = v.rfind('/', close - 1);
+            const auto apart = [&](size_t o, size_t c) {
+                return (o == 0 || v[o - 1] == ' ') && (c + 1 == v.size() || v[c + 1] == ' ');
+            };
+            for (size_t c = close, o = open; o != std::string::npos;
+                 c = o, o = o ? v.rfind('/', o - 1) : std::string::npos)
+                if (!trimmed(std::string_view(v).substr(o + 1, c - o - 1)).empty() &&
+                    (c == close || apart(o, c))) {
+                    pastEmpty = c != close;
+                    open = o;
+                    close = c;
+                    break;
+                }
         }
     } else if (open != std::string::npos) {
         close = v.find('/', open + 1);
@@ -1062,7 +1158,10 @@ void ImportParser::parseName(Clovek& p, const GedLine& line, bool first)
         const bool changed = dropEdgeSlashes(suffix) || fromGiven;
         if (changed || !bySurn)
             log(line, std::string("jméno má více než dvě lomítka, příjmení vzato ") +
-                          (bySurn ? "podle SURN" : "mezi posledními dvěma") + " (" + slashed + ")" +
+                          (bySurn      ? "podle SURN"
+                           : pastEmpty ? "mezi posledními dvěma, jež nejsou prázdná"
+                                       : "mezi posledními dvěma") +
+                          " (" + slashed + ")" +
                           (changed ? ", ostatní lomítka vypuštěna (\"" + given + "\"" +
                                          (suffix.empty() ? "" : ", \"" + suffix + "\"") + ")"
                                    : ""));
@@ -1075,6 +1174,15 @@ void ImportParser::parseName(Clovek& p, const GedLine& line, bool first)
     // The older export of this program wrote the surname as GIVN and the birth surname as SURN;
     // a GIVN equal to the given names is a file of the newer layout all the same.
     const bool olderLayout = olderExport_ && givn != given;
+    // Words after the surname with none before it are the given names, as written in the
+    // surname-first order, unless NSFX says they are what follows the name or GIVN names others.
+    if (!olderLayout && given.empty() && !suffix.empty() &&
+        (givn.empty() || collapsedBlanks(givn) == collapsedBlanks(suffix)) &&
+        (nsfx.empty() || collapsedBlanks(nsfx) != collapsedBlanks(suffix))) {
+        log(line, "slova za příjmením vzata jako křestní jméno (" + suffix + ")");
+        given = suffix;
+        suffix.clear();
+    }
     if (!olderLayout && given.empty())
         given = givn;
     if (slashed.empty() && !olderLayout)
@@ -1274,7 +1382,9 @@ void ImportParser::checkFamilyLinks()
             continue;
         linked[k] = recordOf(family);
         if (linked[k] != std::string::npos) {
-            if (!link.asChild)
+            if (link.asChild)
+                confirmChild(link, family, families_[linked[k]]);
+            else
                 confirmSpouse(link, family, families_[linked[k]]);
             continue;
         }
@@ -1317,6 +1427,7 @@ void ImportParser::checkFamilyLinks()
                                   (f.children.empty() ? "" : ", dětí: " + intToStr(long(f.children.size()))));
         families_.push_back(std::move(f));
     }
+    keepBirthFamilies(linked);
     // The order of a person's FAMS lines is the order of its partnerships; only a person with
     // two or more has an order to keep. A person's links follow one another.
     for (size_t k = 0; k < familyLinks_.size();) {
@@ -1331,14 +1442,13 @@ void ImportParser::checkFamilyLinks()
     }
 }
 
-void ImportParser::confirmSpouse(const FamilyLinkLine& link, std::string_view ref, GFamily& family)
+bool ImportParser::namesChild(const GFamily& family, std::string_view id)
 {
-    const std::string& id = link.person->importId.str();
-    if (family.husband == id || family.wife == id)
-        return;
-    const bool man = link.person->sex == 1;
-    std::string& slot = man ? family.husband : family.wife;
-    // The family's children sorted once: many FAMS lines may name one family of many children.
+    // Most families have a few children: they are looked through. Those of many are sorted once,
+    // as each of their children's FAMC lines asks.
+    if (family.children.size() <= 16)
+        return std::any_of(family.children.begin(), family.children.end(),
+                           [&](const GFamily::Child& c) { return c.id == id; });
     auto [sorted, first] = childIds_.try_emplace(&family);
     if (first) {
         sorted->second.reserve(family.children.size());
@@ -1346,7 +1456,60 @@ void ImportParser::confirmSpouse(const FamilyLinkLine& link, std::string_view re
             sorted->second.emplace_back(c.id);
         std::sort(sorted->second.begin(), sorted->second.end());
     }
-    const bool child = std::binary_search(sorted->second.begin(), sorted->second.end(), std::string_view(id));
+    return std::binary_search(sorted->second.begin(), sorted->second.end(), id,
+                              [](std::string_view a, std::string_view b) { return a < b; });
+}
+
+void ImportParser::confirmChild(const FamilyLinkLine& link, std::string_view ref, GFamily& family)
+{
+    const std::string& id = link.person->importId.str();
+    if (namesChild(family, id))
+        return;
+    // As other readers do: the child's own line links it. The linking tells a family's partner
+    // named as its child.
+    family.children.push_back({id, link.line});
+    if (const auto sorted = childIds_.find(&family); sorted != childIds_.end())
+        sorted->second.insert(std::upper_bound(sorted->second.begin(), sorted->second.end(), id), id);
+    lex_.logError(link.line, "rodina @" + std::string(ref) + "@ osobu @" + id +
+                                 "@ neuvádí jako dítě, osoba doplněna jako dítě");
+}
+
+void ImportParser::keepBirthFamilies(const std::vector<size_t>& linked)
+{
+    std::unordered_map<const Clovek*, size_t> birthFamily;
+    for (size_t k = 0; k < familyLinks_.size(); ++k)
+        if (familyLinks_[k].birth && linked[k] != std::string::npos)
+            birthFamily.try_emplace(familyLinks_[k].person, linked[k]);
+    for (const OtherPedigree& o : otherPedigrees_)
+        if (!birthFamily.contains(o.person))
+            lex_.logError(o.line, o.message);
+    otherPedigrees_.clear();
+    if (birthFamily.empty())
+        return;
+    for (size_t i = 0; i < families_.size(); ++i) {
+        auto& children = families_[i].children;
+        std::erase_if(children, [&](const GFamily::Child& c) {
+            const Clovek* child = persons_.find(c.id);
+            const auto birth = child ? birthFamily.find(child) : birthFamily.end();
+            if (birth == birthFamily.end() || birth->second == i)
+                return false;
+            lex_.logError(c.line, "rodina @" + std::string(recordRef(lex_.lineText(families_[i].line))) +
+                                      "@ uvádí osobu @" + c.id + "@ jako dítě, vlastní rodiče má v rodině @" +
+                                      std::string(recordRef(lex_.lineText(families_[birth->second].line))) +
+                                      "@ (PEDI birth), odkaz vynechán");
+            return true;
+        });
+    }
+}
+
+void ImportParser::confirmSpouse(const FamilyLinkLine& link, std::string_view ref, GFamily& family)
+{
+    const std::string& id = link.person->importId.str();
+    if (family.husband == id || family.wife == id)
+        return;
+    const bool man = link.person->sex == 1;
+    std::string& slot = man ? family.husband : family.wife;
+    const bool child = namesChild(family, id);
     const std::string head = "rodina @" + std::string(ref) + "@ osobu @" + id + "@ neuvádí";
     if (slot.empty() && !child) {
         slot = id;

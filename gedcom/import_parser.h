@@ -25,6 +25,9 @@ struct ImportOptions {
     // Copy a missing surname or birth surname from the other one, for men and for women.
     bool manCopy = true;
     bool womanCopy = true;
+    // A person without a death whose birth, wedding or child's birth lies more years before
+    // today than this cannot be alive (the settings' maximum age).
+    int maxAge = 120;
 };
 
 // The persons of the import by the cross-reference of their INDI record, which each keeps as its
@@ -101,6 +104,12 @@ public:
     const std::vector<SpouseLink>& spouseOrder() const { return spouseOrder_; }
     // The persons by the cross-reference of their INDI record.
     const ImportedPersons& persons() const { return persons_; }
+    // The persons of another program's file whose record gives no death, with its line.
+    struct RecordLine {
+        Clovek* person;
+        int line;
+    };
+    const std::vector<RecordLine>& livingRecords() const { return livingRecords_; }
     // The reference of a family's record, without its at signs, for a family that may lack a
     // parent once linked (the only ones the linking names); empty for any other.
     std::string familyRef(size_t family) const;
@@ -116,8 +125,9 @@ private:
     // first line of a tag is logged with its number; the others are counted, and the count is
     // logged once at the end of the file.
     void unsupported(const GedLine& line);
-    // `message` for the first line of `tag`, a count for the others.
-    void logSkip(const GedLine& line, const std::string& tag, const std::string& message);
+    // `message` for the first line of its kind, a count for the others, logged at the end as
+    // `label` + ": " + count.
+    void logSkip(const GedLine& line, const std::string& label, const std::string& message);
     // The value of a line with its CONC and CONT lines (CONT read as a blank: the fields it
     // fills hold one line), trimmed at both ends; other deeper lines are logged and passed over.
     std::string continuedValue(const GedLine& line);
@@ -139,6 +149,8 @@ private:
     // surnames; a further one is read only when its TYPE says which surname it carries.
     void parseName(Clovek& person, const GedLine& line, bool first);
     void parseFamily(const GedLine& record);
+    // The submitter of this program's file gives the tree's author and creation text back.
+    void parseSubmitter(const GedLine& record);
     ImportedDate readDate(const GedLine& line);
     // An event line may carry "Y" and nothing else of use.
     void checkEventValue(const GedLine& line);
@@ -151,7 +163,8 @@ private:
     void readWeddingNote(GFamily& family, const GedLine& line);
     // The persons' FAMS and FAMC lines against the FAM records. A FAM record the lines name but
     // the file lacks: a couple whose two persons both name it is made again, with its children;
-    // other links are logged. A FAMS whose record does not name the person: see confirmSpouse.
+    // other links are logged. A FAMS or FAMC whose record does not name the person: see
+    // confirmSpouse and confirmChild.
     // Keeps the order of the FAMS lines of each person with more than one.
     void checkFamilyLinks();
     struct FamilyLinkLine;
@@ -159,6 +172,13 @@ private:
     // wife where that place is empty (and the person is not its child); else the link is left
     // out. Either is logged.
     void confirmSpouse(const FamilyLinkLine& link, std::string_view ref, GFamily& family);
+    // A person whose FAMC names a family that does not list it becomes the family's child; logged.
+    void confirmChild(const FamilyLinkLine& link, std::string_view ref, GFamily& family);
+    bool namesChild(const GFamily& family, std::string_view id);
+    // A child whose FAMC line says which family it was born to keeps only that family's
+    // parents: the other families' child links are left out and logged. `linked` is the family
+    // of each family link.
+    void keepBirthFamilies(const std::vector<size_t>& linked);
     void resolveNoteReferences();
     // A person whose SEX line is missing or names no sex takes the one its role in the FAM
     // records gives, when they give one; otherwise the default stays. Either is logged.
@@ -177,6 +197,7 @@ private:
     bool writtenByUs_ = false;
     std::string ourVersion_;
     bool olderExport_ = false;
+    bool submitterRead_ = false;
     // Lines passed over, by tag, in the order first met.
     std::vector<std::pair<std::string, int>> skipCounts_;
     std::unordered_map<std::string, size_t> skipIndex_;
@@ -186,11 +207,20 @@ private:
         Clovek* person;
         int line;
         bool asChild;
+        // A FAMC whose PEDI says the family is the person's birth family.
+        bool birth = false;
     };
+    // PEDI lines naming another bond than birth, told unless the person has a birth family.
+    struct OtherPedigree {
+        Clovek* person;
+        int line;
+        std::string message;
+    };
+    std::vector<OtherPedigree> otherPedigrees_;
     std::vector<FamilyLinkLine> familyLinks_;
     std::vector<SpouseLink> spouseOrder_;
     // The children of the families a FAMS line names without being named back, sorted.
-    std::unordered_map<const GFamily*, std::vector<std::string_view>> childIds_;
+    std::unordered_map<const GFamily*, std::vector<std::string>> childIds_;
     std::vector<GFamily> families_;
     ImportedPersons persons_;
     // NOTE records by cross-reference, and the persons' lines that point to them.
@@ -212,5 +242,6 @@ private:
         std::string value;
     };
     std::vector<UnknownSex> unknownSexes_;
+    std::vector<RecordLine> livingRecords_;
     std::unordered_map<size_t, std::string> oneParentRefs_;
 };

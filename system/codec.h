@@ -18,6 +18,9 @@ std::string utf8ToCp1250(std::string_view utf8);
 int cp1250ByteOf(char32_t codePoint);
 // The code point of one Windows-1250 byte.
 char32_t cp1250CodePoint(unsigned char byte);
+// The code point of one Windows-1252 byte (the Western code page, which files called ANSI may
+// mean); a byte it leaves unassigned stands for itself.
+char32_t cp1252CodePoint(unsigned char byte);
 // Comparison of the two texts' Windows-1250 bytes, as the program compares names "byte by byte";
 // a character the code page lacks counts as "?".
 int compareCp1250Bytes(std::string_view a, std::string_view b);

@@ -67,6 +67,12 @@ TEST(GedcomExportGramps, GrampsImportsTheExportWithoutErrorsAndWithTheSameTree)
     ExportTree t;
     t.marie->setRegisterNotes({"Matrika Praha", "sv. 3"});
     t.marie->baptism = "ABT 3.1905";
+    // Married again after a divorce: each marriage is a family of its own.
+    t.married->type = PartnershipType::divorced;
+    t.married->divorce = Datum("?", "?", "1940");
+    Svatba* again = partnership(t.jan, t.marie, PartnershipType::married);
+    again->wedding = Datum("1", "5", "1950");
+    again->place = "Olomouc";
     const std::string ged = folder / "novakovi.ged";
     exportGedcom(t.tree, ged, Datum("9", "12", "2026"));
 
@@ -117,6 +123,7 @@ TEST(GedcomExportGramps, GrampsImportsTheExportWithoutErrorsAndWithTheSameTree)
                             {"[ROD2]", "[CL5]|[CL4]||"},
                             {"[ROD3]", "[CL0]|[CL1]|1925-06-20|Kostel sv. Jakuba, Brno"},
                             {"[ROD4]", "[CL0]|[CL2]|1920-05-00|"},
+                            {"[ROD5]", "[CL0]|[CL1]|1950-05-01|Olomouc"},
                         }));
 
     // The surname a woman took is her married name in Gramps.

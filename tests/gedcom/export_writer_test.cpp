@@ -176,8 +176,9 @@ TEST(GedcomExport, DatesThatNoReaderCouldTakeAreCutToWhatIsSound)
     EXPECT_EQ(gedcomDateValue(Datum("29", "2", "1900")), "FEB 1900");
     EXPECT_EQ(gedcomDateValue(Datum("29", "2", "2000")), "29 FEB 2000");
     EXPECT_EQ(gedcomDateValue(Datum("5", "13", "1900")), "1900");
-    EXPECT_EQ(gedcomDateValue(Datum("5", "?", "1900")), "1900");
-    // Without a year GEDCOM has no date: what the tree holds goes as a phrase.
+    // Without a year, or with a day but no month, GEDCOM has no date: what the tree holds goes as
+    // a phrase.
+    EXPECT_EQ(gedcomDateValue(Datum("5", "?", "1900")), "(5.?.1900)");
     EXPECT_EQ(gedcomDateValue(Datum("5", "3", "?")), "(5.3.?)");
     EXPECT_EQ(gedcomDateValue(Datum("?", "2", "?")), "(?.2.?)");
     EXPECT_EQ(gedcomDateValue(Datum("5", "3", "rok")), "(5.3.rok)");

@@ -142,4 +142,13 @@ TEST_F(ImportCommand, AFileWithoutPersonsInstallsAnEmptyTree)
     EXPECT_TRUE(hl().layout().Zavrit1.Enabled);
 }
 
+// The settings' maximum age decides who of a file without deaths can no longer be alive.
+TEST_F(ImportCommand, TheSettingsMaximumAgeMarksTheLongDead)
+{
+    hl().settings.maxAge = 40;
+    importAsShown(root.write("stari.ged", "0 HEAD\n0 @I1@ INDI\n1 BIRT\n2 DATE 1970\n0 TRLR\n"));
+    ASSERT_TRUE(hl().session.tree());
+    EXPECT_EQ(hl().session.tree()->firstPerson->alive, 0);
+}
+
 } // namespace

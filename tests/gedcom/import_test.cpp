@@ -3,6 +3,7 @@
 #include "import_helpers.h"
 #include "model/casove_obdobi.h"
 #include "model/svatba.h"
+#include "system/datetime.h"
 #include "system/fileio.h"
 #include "system/numbers.h"
 
@@ -14,6 +15,10 @@
 #include <vector>
 
 namespace {
+
+// How the log tells a person without a death who would be older than anyone lives.
+const std::string longDead = "osoba bez údaje o úmrtí by byla starší než 120 let (";
+const std::string deadSince = "), vedena jako zemřelá s neznámým datem úmrtí";
 
 Svatba* onlyPartnership(const Clovek* p)
 {
@@ -537,6 +542,8 @@ TEST(GedcomImport, AWrongChildLinkGoesAloneAndJoinedFamiliesAreTold)
     EXPECT_EQ(in.person("J1")->partnerships.count(), 0);
     EXPECT_EQ(in.result.log.lines(),
               (std::vector<std::string>{
+                  "řádek 3: " + longDead + "sňatek 1900" + deadSince,
+                  "řádek 5: " + longDead + "sňatek 1900" + deadSince,
                   "řádek 12: osoba @I2@ je v rodině partnerem i dítětem, odkaz na dítě vynechán",
                   "řádek 31: rodiny @G1@ a @G2@ spojeny v jednu: dítě @J3@ má z jedné otce @J1@, z druhé "
                   "matku @J2@",
@@ -612,11 +619,14 @@ TEST(GedcomImport, NoPartOfAValueIsLeftOutWithoutALine)
     EXPECT_EQ(i2->birth.day + "." + i2->birth.month + "." + i2->birth.year, "10.1.1850");
     EXPECT_EQ(i2->birthPlace, "Brno");
     EXPECT_EQ(in.person("I3")->alive, 0);
+    const std::string interpreted =
+        "řádek 6: datum \"INT 1995 (from estimated age)\": vysvětlení data (from estimated age) vynecháno";
     EXPECT_EQ(in.result.log.lines(),
               (std::vector<std::string>{
-                  "řádek 6: datum \"INT 1995 (from estimated age)\": vysvětlení data (from estimated age) "
-                  "vynecháno",
+                  "řádek 3: úmrtí (5) je před narozením (1995)",
+                  interpreted,
                   "řádek 8: datum \"@#DUNKNOWN@ 5\": datum neznámého kalendáře uloženo, jak je zapsáno",
+                  "řádek 9: " + longDead + "narození 1850" + deadSince,
                   "řádek 17: údaj o narození bez data a místa nelze uložit",
                   "řádek 18: údaj o pohřbu bez místa nelze uložit, osoba vedena jako zemřelá",
               }));
@@ -628,4 +638,84 @@ TEST(GedcomImport, NoPartOfAValueIsLeftOutWithoutALine)
     EXPECT_EQ(in.person("I1")->firstName, "Jiří");
     EXPECT_TRUE(in.logged(
         "řádek 5: znaková sada ANSI čtena jako Windows-1250 (zde \"ř\", ve Windows-1252 by to bylo \"ø\")"));
+}
+
+// What another reader links, the import links too: a child by its own FAMC line, and by the
+// family its PEDI line calls its birth family; what the tree cannot hold is told.
+TEST(GedcomImport, AChildsOwnLinesChooseItsParentsAndWhatIsLeftIsTold)
+{
+    const Imported in = importText(gedcom(
+        "0 @SUB@ SUBM\n1 NAME Karel Dvořák\n0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SEX F\n0 @P1@ INDI\n1 SEX "
+        "M\n"
+        "0 @I3@ INDI\n1 SEX M\n1 FAMC @F1@\n0 @I4@ INDI\n1 SEX F\n1 FAMC @F2@\n1 FAMC @F1@\n2 PEDI birth\n"
+        "0 @F2@ FAM\n1 HUSB @P1@\n1 CHIL @I4@\n0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n"
+        "0 @F3@ FAM\n1 CHIL @I1@\n1 CHIL @P1@\n"));
+    for (const char* child : {"I3", "I4"}) {
+        EXPECT_EQ(in.person(child)->father, in.person("I1")) << child;
+        EXPECT_EQ(in.person(child)->mother, in.person("I2")) << child;
+    }
+    for (const char* line :
+         {"řádek 3: záznam SUBM vynechán (Karel Dvořák)",
+          "řádek 13: rodina @F1@ osobu @I3@ neuvádí jako dítě, osoba doplněna jako dítě",
+          "řádek 17: rodina @F1@ osobu @I4@ neuvádí jako dítě, osoba doplněna jako dítě",
+          "řádek 21: rodina @F2@ uvádí osobu @I4@ jako dítě, vlastní rodiče má v rodině @F1@ (PEDI birth)",
+          "řádek 25: rodina @F3@ nemá rodiče, sourozenectví dětí @I1@, @P1@ nelze uložit"})
+        EXPECT_TRUE(in.logged(line)) << line;
+}
+
+// No slash stays in a name and no surname is lost to an empty pair; a given name after the
+// surname, a value given twice and a calculated date are each kept and told.
+TEST(GedcomImport, NamesAndRepeatedValuesKeepEveryPartApart)
+{
+    const Imported in = importText(
+        gedcom("0 @A@ INDI\n1 NAME Jan /Novák/ //\n0 @E@ INDI\n1 NAME /Nová/ //\n0 @B@ INDI\n1 NAME Jana "
+               "/Nová/ /\n2 _MARNM /Velká/\n"
+               "0 @C@ INDI\n1 NAME Marie\n2 SURN Marie /\n0 @D@ INDI\n1 NAME /Kovář/ Petr\n1 RELI katolík\n"
+               "1 RELI evangelík\n1 NATI česká\n1 NATI česká\n1 BIRT\n2 DATE CAL 1950\n0 @F@ INDI\n1 NAME "
+               "Jan/Petr //\n"));
+    const Clovek* a = in.person("A");
+    EXPECT_EQ(a->firstName + "|" + a->birthSurname.str(), "Jan|Novák");
+    EXPECT_EQ(in.person("E")->birthSurname, "Nová");
+    // A slash inside a word pairs with none.
+    EXPECT_EQ(in.person("F")->firstName + "|" + in.person("F")->birthSurname.str(), "Jan/Petr|");
+    const Clovek* b = in.person("B");
+    EXPECT_EQ(b->firstName + "|" + b->birthSurname.str() + "|" + b->surname.str(), "Jana|Nová|Velká");
+    EXPECT_EQ(in.person("C")->birthSurname, "Marie");
+    const Clovek* d = in.person("D");
+    EXPECT_EQ(d->firstName + "|" + d->titlesAfter.str(), "Petr|");
+    EXPECT_EQ(d->religion, "katolík, evangelík");
+    EXPECT_EQ(d->nationality, "česká");
+    EXPECT_EQ(d->birth.about, 1);
+    for (const char* line :
+         {"řádek 4: jméno má více než dvě lomítka, příjmení vzato mezi posledními dvěma, jež nejsou prázdná",
+          "řádek 9: lomítka v _MARNM vypuštěna (\"Velká\")", "řádek 12: lomítka v SURN vypuštěna (\"Marie\")",
+          "řádek 14: slova za příjmením vzata jako křestní jméno (Petr)",
+          "řádek 16: další RELI připojen k prvnímu z řádku 15 (evangelík)",
+          "řádek 20: datum \"CAL 1950\" uloženo jako přibližné (ABT)"})
+        EXPECT_TRUE(in.logged(line)) << line;
+}
+
+// A person without a death whose life began longer ago than anyone lives is dead at a date
+// unknown; a death before the birth is told.
+TEST(GedcomImport, NoOneIsLeftAliveForCenturiesAndADeathBeforeTheBirthIsTold)
+{
+    setClock([] { return encodeDate(2026, 12, 12); });
+    ImportOptions options;
+    options.maxAge = 100;
+    const Imported in = importText(gedcom("0 @A@ INDI\n1 BIRT\n2 DATE 1925\n0 @B@ INDI\n1 BIRT\n2 DATE 1927\n"
+                                          "0 @C@ INDI\n1 FAMC @F1@\n1 BIRT\n2 DATE 1920\n0 @D@ INDI\n"
+                                          "1 BIRT\n2 DATE 1750\n1 DEAT\n2 DATE 1700\n"
+                                          "0 @F1@ FAM\n1 HUSB @B@\n1 CHIL @C@\n"),
+                                   options);
+    setClock({});
+    EXPECT_EQ(std::string() + char('0' + in.person("A")->alive) + char('0' + in.person("B")->alive) +
+                  char('0' + in.person("C")->alive),
+              "000");
+    EXPECT_EQ(in.person("A")->death.shortText(), "");
+    for (const char* line :
+         {"řádek 6: osoba bez údaje o úmrtí by byla starší než 100 let (narození dítěte @C@ "
+          "1920), vedena jako zemřelá s neznámým datem úmrtí",
+          "řádek 13: úmrtí (1700) je před narozením (1750)"})
+        EXPECT_TRUE(in.logged(line)) << line;
+    EXPECT_EQ(importText(gedcom("0 @A@ INDI\n1 BIRT\n2 DATE 1950\n")).person("A")->alive, 1);
 }

@@ -414,3 +414,42 @@ TEST(GedcomRoundTrip, ADateWithoutAYearComesBackWhole)
     EXPECT_EQ(p->death.about, 1);
     EXPECT_EQ(exportOf(*twice.tree), first);
 }
+
+// A couple married twice keeps both marriages, each child under the one in force at its birth;
+// the tree's author and creation text and a day of an unknown month come back too.
+TEST(GedcomRoundTrip, EveryMarriageTheAuthorAndADayWithoutItsMonthComeBack)
+{
+    const Imported once = importText(
+        gedcom("0 @I1@ INDI\n1 NAME Jan /Novák/\n1 SEX M\n1 FAMS @F1@\n1 FAMS @F2@\n"
+               "0 @I2@ INDI\n1 NAME Eva /Nová/\n1 SEX F\n1 FAMS @F1@\n1 FAMS @F2@\n"
+               "0 @I3@ INDI\n1 SEX M\n1 BIRT\n2 DATE 1955\n1 FAMC @F1@\n"
+               "0 @I4@ INDI\n1 SEX F\n1 BIRT\n2 DATE 1975\n1 FAMC @F2@\n"
+               "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 MARR\n2 DATE 1 MAY 1950\n2 PLAC Praha\n"
+               "1 DIV\n2 DATE 1960\n0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I4@\n1 MARR\n"
+               "2 DATE 1 MAY 1970\n2 PLAC Brno\n"));
+    once.tree->author = "Jiří Šťastný";
+    once.tree->createdText = "Brno, 2026";
+    once.person("I3")->birth.day = "2";
+    const std::string first = exportOf(*once.tree);
+    const std::vector<std::string> lines = linesOf(first);
+    const auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line); };
+    // Each family holds its own wedding and its own child.
+    for (const auto& [record, lineAfter] : {std::pair{"0 @ROD1@ FAM", "1 CHIL @CL1@"},
+                                            {"0 @ROD1@ FAM", "1 DIV"},
+                                            {"0 @ROD2@ FAM", "1 CHIL @CL0@"},
+                                            {"0 @ROD2@ FAM", "2 PLAC Brno"}})
+        EXPECT_LT(at(record), at(lineAfter)) << record << " " << lineAfter;
+    EXPECT_LT(at("2 PLAC Praha"), at("0 @ROD2@ FAM"));
+    EXPECT_NE(at("2 DATE (2.?.1955)"), lines.end());
+
+    const Imported twice = importText(first, asExported());
+    EXPECT_EQ(twice.tree->author, "Jiří Šťastný");
+    EXPECT_EQ(twice.tree->createdText, "Brno, 2026");
+    EXPECT_EQ(twice.person("CL1")->birth.shortText(), "2.1955");
+    const Clovek* jan = twice.person("CL3");
+    ASSERT_EQ(jan->partnerships.count(), 2);
+    const auto* firstMarriage = static_cast<UkSvatba*>(jan->partnerships.first())->partnership;
+    EXPECT_EQ(firstMarriage->place, "Praha");
+    EXPECT_TRUE(firstMarriage->isDivorced());
+    EXPECT_EQ(exportOf(*twice.tree), first);
+}
