@@ -3,6 +3,7 @@
 #include "gedcom/import_parser.h"
 #include "model/clovek.h"
 #include "model/datum.h"
+#include "model/life_today.h"
 #include "model/rod.h"
 #include "model/svatba.h"
 #include "system/datetime.h"
@@ -123,6 +124,7 @@ void orderAsFamsLines(const ImportParser& parser)
 // The earliest year a person is known to have lived: its birth, a wedding, a child's birth.
 struct EarliestSign {
     int year = INT_MAX;
+    const Datum* date = nullptr;
     const char* what = nullptr;
     const Clovek* child = nullptr;
 };
@@ -131,7 +133,7 @@ void noteSign(EarliestSign& sign, const Datum& date, const char* what, const Clo
 {
     int year = 0;
     if (datePartNumber(date.year, year) && year < sign.year)
-        sign = {year, what, child};
+        sign = {year, &date, what, child};
 }
 
 // A person without a death whose life shows signs further back than anyone lives is dead, at a
@@ -140,8 +142,7 @@ void markLongDead(const ImportParser& parser, const std::vector<Clovek*>& byNumb
 {
     if (parser.livingRecords().empty())
         return;
-    int thisYear = 0, month = 0, day = 0;
-    decodeDate(today(), thisYear, month, day);
+    const LifeToday now(Datum(today()), maxAge);
     std::vector<EarliestSign> signs(byNumber.size());
     for (const Clovek* p : byNumber) {
         EarliestSign& own = signs[size_t(p->number)];
@@ -155,7 +156,7 @@ void markLongDead(const ImportParser& parser, const std::vector<Clovek*>& byNumb
     }
     for (const auto& [person, line] : parser.livingRecords()) {
         const EarliestSign& sign = signs[size_t(person->number)];
-        if (sign.year == INT_MAX || thisYear - sign.year <= maxAge)
+        if (!sign.date || !now.longerAgoThanALife(*sign.date))
             continue;
         person->alive = 0;
         log.logError(line, "osoba bez údaje o úmrtí by byla starší než " + intToStr(maxAge) + " let (" +

@@ -20,10 +20,10 @@ public:
     Datum lifeEnd(const Clovek& person) const;
     // A marriage, not divorced, whose two partners can both be alive.
     bool marriageLasts(const Svatba& partnership) const;
-
-private:
     // More than the oldest age before today, as far as the known parts tell.
     bool longerAgoThanALife(const Datum& date) const;
+
+private:
 
     Datum today_;
     int maxAge_;
