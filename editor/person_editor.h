@@ -120,7 +120,8 @@ public:
     bool checkPartnershipDates(const Clovek& a, const Clovek& b, const Svatba* partnership);
     // The supplementary texts of the current person into their memo, and the file part.
     void showTextsAndFiles();
-    // Leaving the supplementary-texts memo stores its lines as the current person's texts.
+    // Leaving the supplementary-texts memo stores what was typed into it since it was filled as
+    // the current person's texts; a memo nobody typed into stores nothing.
     void doplnujiciTextyMEMOExit();
     // What the person typed into a memo of the shown person's lines, stored into them and
     // recorded as one step; nothing when the memo was not typed into since it was filled.

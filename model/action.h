@@ -31,9 +31,6 @@ public:
     std::string key;
     // The person the edit was made on; for a created person the one current before. Not owned.
     Clovek* person;
-    // Given by the history when the record goes in; never reused within one history, so a
-    // record can be asked for again without keeping a pointer that may have been freed.
-    uint64_t serial = 0;
 };
 
 class ActionText : public Action {
@@ -150,17 +147,13 @@ public:
     int32_t father; // nonzero: the father; 0: the mother
 };
 
-// The lines of a memo; a null list given is kept as an empty one.
+// The lines of a memo before and after.
 class ActionStrings : public Action {
 public:
-    ActionStrings(Clovek* who, std::string what, const std::vector<std::string>* before,
-                  const std::vector<std::string>* after)
-        : Action(who, std::move(what))
+    ActionStrings(Clovek* who, std::string what, std::vector<std::string> before,
+                  std::vector<std::string> after)
+        : Action(who, std::move(what)), oldLines(std::move(before)), newLines(std::move(after))
     {
-        if (before)
-            oldLines = *before;
-        if (after)
-            newLines = *after;
     }
     std::vector<std::string> oldLines;
     std::vector<std::string> newLines;

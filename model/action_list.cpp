@@ -3,7 +3,6 @@
 void ActionList::record(std::unique_ptr<Action> action)
 {
     dropRedo();
-    action->serial = nextSerial_++;
     Action* added = records_.append(std::move(action));
     cursor_ = added;
     while (records_.count() > maxRecords)
@@ -86,12 +85,4 @@ bool ActionList::forget(const Clovek* person)
 bool ActionList::forget(const Svatba* partnership)
 {
     return partnership && removeWhere([partnership](const Action& a) { return a.refersTo(partnership); });
-}
-
-Action* ActionList::find(uint64_t serial) const
-{
-    for (Action* a = first(); a; a = static_cast<Action*>(a->next))
-        if (a->serial == serial)
-            return a;
-    return nullptr;
 }

@@ -5,7 +5,6 @@
 #include "model/action.h"
 #include "model/prvky.h"
 
-#include <cstdint>
 #include <memory>
 
 class ActionList {
@@ -43,13 +42,10 @@ public:
     Action* first() const { return static_cast<Action*>(records_.first()); }
     Action* last() const { return static_cast<Action*>(records_.last()); }
     int count() const { return records_.count(); }
-    // The record with this serial, or none when it has gone.
-    Action* find(uint64_t serial) const;
 
 private:
     template<class Match> bool removeWhere(Match match);
 
     Prvky records_;
     Action* cursor_ = nullptr;
-    uint64_t nextSerial_ = 1;
 };

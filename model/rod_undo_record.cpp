@@ -148,5 +148,5 @@ void Rod::recordStringsChange(Clovek* person, const std::string& key,
     // step left open through an undo was filled by the next exit after it had been undone, so
     // the typing escaped the history and a redo put the memo back twice over.
     if (oldLines != newLines)
-        pushAction(std::make_unique<ActionStrings>(person, key, &oldLines, &newLines));
+        pushAction(std::make_unique<ActionStrings>(person, key, oldLines, newLines));
 }

@@ -37,8 +37,7 @@ enum class Kind {
     NewPartnership,
     PartnerChange,
     UserCaption,
-    RegisterMemo,
-    TextsMemo,
+    Memo, // parish-register notes, further texts
 };
 
 struct StepKind {
@@ -68,7 +67,7 @@ Kind kindOfField(const PersonFieldInfo& f)
     case FieldKind::period:
         return Kind::Period;
     case FieldKind::lines:
-        return f.field == PersonField::registerNotes ? Kind::RegisterMemo : Kind::TextsMemo;
+        return Kind::Memo;
     // These have no steps of their own: the tolerance goes with the about flag, a parent with
     // the "parent" step that names which one.
     case FieldKind::number:
@@ -236,8 +235,7 @@ public:
         case Kind::UserCaption:
             userCaption(step);
             break;
-        case Kind::RegisterMemo:
-        case Kind::TextsMemo:
+        case Kind::Memo:
             memo(step);
             break;
         }

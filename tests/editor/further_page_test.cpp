@@ -168,11 +168,18 @@ TEST_F(FurtherPage, AChangeOfTheParishMemoIsOneStepAndAVisitWithoutOneIsNone)
     user::select(d().matrikyMEMO, 13);
     user::type(d().matrikyMEMO, ", sv. 3");
     user::focus(d().vyznaniCB);
+    user::focus(d().matrikyMEMO);
+    user::focus(d().vyznaniCB);
+    user::select(d().matrikyMEMO, 20);
+    user::type(d().matrikyMEMO, "\r\nfol. 8");
+    user::focus(d().vyznaniCB);
+    EXPECT_EQ(jan->registerNotes(), (std::vector<std::string>{"Matrika Praha, sv. 3", "fol. 8"}));
+    EXPECT_EQ(steps(), 2) << "two changes with a visit between them";
+    user::click(hl().layout().Zpet1);
     EXPECT_EQ(jan->registerNotes(), (std::vector<std::string>{"Matrika Praha, sv. 3"}));
-    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(d().matrikyMEMO.Lines.lines(), jan->registerNotes());
     user::click(hl().layout().Zpet1);
     EXPECT_EQ(jan->registerNotes(), (std::vector<std::string>{"Matrika Praha"}));
-    EXPECT_EQ(d().matrikyMEMO.Lines.lines(), jan->registerNotes());
 }
 
 TEST_F(FurtherPage, FurtherTextsAreSavedAsTextOrRefusedWhenEmpty)
@@ -217,18 +224,23 @@ TEST_F(FurtherPage, TypingIntoAMemoThatKeptTheFocusThroughAnUndoIsAStepOfItsOwn)
     EXPECT_EQ(jan->furtherTexts().toVector(), (std::vector<std::string>{"xyz"}));
 }
 
-TEST_F(FurtherPage, AParishChangeUndoneBeforeTheMemoIsLeftGoesBothWays)
+TEST_F(FurtherPage, AParishChangeTypedAfterAnUndoBeforeTheMemoIsLeftGoesBothWays)
 {
     jan->setRegisterNotes({"Matrika Praha"});
     hl().refreshPage();
+    user::type(d().vyznaniCB, "husitské");
     user::focus(d().matrikyMEMO);
+    user::click(hl().layout().ZpetBT); // the memo keeps the focus
+    EXPECT_EQ(jan->religion, "") << "the undo takes back the religion, not the visit";
     user::select(d().matrikyMEMO, 13);
     user::type(d().matrikyMEMO, ", sv. 3");
-    user::click(hl().layout().ZpetBT); // the memo keeps the focus
+    user::focus(d().vyznaniCB);
+    user::click(hl().layout().ZpetBT);
     EXPECT_EQ(jan->registerNotes(), (std::vector<std::string>{"Matrika Praha"}));
     user::click(hl().layout().ZnovuBT);
-    EXPECT_EQ(jan->registerNotes(), (std::vector<std::string>{"Matrika Praha, sv. 3"}));
+    EXPECT_EQ(jan->registerNotes(), (std::vector<std::string>{"Matrika Praha, sv. 3"})) << "once, not twice";
     EXPECT_EQ(d().matrikyMEMO.Lines.lines(), jan->registerNotes());
+    EXPECT_FALSE(hl().layout().ZnovuBT.Enabled) << "the undone religion went with the new typing";
 }
 
 } // namespace

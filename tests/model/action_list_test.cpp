@@ -153,19 +153,6 @@ TEST_F(UndoHistory, RemovingTheCursorStepLeavesTheCursorOnTheOneBeforeOrNone)
     EXPECT_EQ(list.count(), 1);
 }
 
-TEST_F(UndoHistory, FindsStepsBySerialOnlyWhileTheyAreThere)
-{
-    add("a");
-    const uint64_t first = list.current()->serial;
-    add("b");
-    EXPECT_EQ(key(list.find(first)), "a");
-    list.remove(list.find(first));
-    EXPECT_EQ(list.find(first), nullptr);
-    add("c");
-    EXPECT_NE(list.current()->serial, first);
-    EXPECT_EQ(list.find(0), nullptr);
-}
-
 // Every record class with what it owns goes through the history and is freed by it; the
 // sanitizer build reports a leak or a free through the wrong type.
 TEST(UndoHistoryOwnership, FreesEveryKindOfRecordWithWhatItOwns)
@@ -186,13 +173,13 @@ TEST(UndoHistoryOwnership, FreesEveryKindOfRecordWithWhatItOwns)
         list.record(std::make_unique<ActionSvatbaDate>(&person, "svatbaRok", &partnership, Datum(), Datum()));
         list.record(std::make_unique<ActionNewClovek>(nullptr, "vytvorOsobu", &person));
         list.record(std::make_unique<ActionParent>(&person, "parent", nullptr, nullptr, 1));
-        list.record(std::make_unique<ActionStrings>(&person, "matriky", &lines, nullptr));
+        list.record(std::make_unique<ActionStrings>(&person, "matriky", lines, std::vector<std::string>{}));
         list.record(std::make_unique<ActionObdobi>(&person, "bydliste", nullptr, &entry));
         list.record(std::make_unique<ActionObdobi>(&person, "povolani", &entry, &entry));
         list.record(std::make_unique<ActionPartner>(&person, "novaSvatba", &partnership, nullptr, nullptr));
         // The oldest go as the bound is passed; the rest with the list.
         for (int i = 0; i < 4; ++i)
-            list.record(std::make_unique<ActionStrings>(&person, "doplnujiciTexty", &lines, &lines));
+            list.record(std::make_unique<ActionStrings>(&person, "doplnujiciTexty", lines, lines));
         EXPECT_EQ(list.count(), 15);
         list.stepBack();
         list.stepBack();

@@ -1,4 +1,4 @@
-// What the recorders keep: which successive edits fold into one step, and a memo's change.
+// What the recorders keep: which successive edits fold into one step.
 #include "fake_editor.h"
 #include "model/action_list.h"
 #include "model/svatba.h"
@@ -131,28 +131,6 @@ TEST_F(UndoRecording, TypingAfterAnUndoIsANewStepThatDropsTheRedo)
     history().stepBack();
     tree.recordDateChange(a, "narozeniRok", Datum("?", "?", "1900"), Datum("?", "?", "1901"));
     EXPECT_EQ(cursor<ActionDate>()->oldDate.year, "1900");
-    EXPECT_FALSE(tree.canRedo());
-}
-
-TEST_F(UndoRecording, AMemoChangeIsOneStepAndAVisitThatChangedNothingIsNone)
-{
-    const std::vector<std::string> none, first{"první"}, both{"první", "druhý"};
-    tree.recordStringsChange(a, "matriky", none, first);
-    tree.recordStringsChange(a, "matriky", first, first);
-    tree.recordStringsChange(a, "matriky", first, both);
-    ASSERT_EQ(history().count(), 2);
-    auto* second = cursor<ActionStrings>();
-    auto* earlier = static_cast<ActionStrings*>(second->prev);
-    EXPECT_EQ(earlier->oldLines, none);
-    EXPECT_EQ(earlier->newLines, first);
-    EXPECT_EQ(second->oldLines, first);
-    EXPECT_EQ(second->newLines, both);
-
-    // A change after an undo is a new step, and the undone one cannot come back over it.
-    tree.undo();
-    tree.recordStringsChange(a, "matriky", first, {"jiný"});
-    EXPECT_EQ(history().count(), 2);
-    EXPECT_EQ(cursor<ActionStrings>()->newLines, (std::vector<std::string>{"jiný"}));
     EXPECT_FALSE(tree.canRedo());
 }
 

@@ -74,6 +74,22 @@ struct EditorOnScreen : PersonEditorTest {
         QTest::mouseClick(widget<QPlainTextEdit>(memo)->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
         settle();
     }
+    // A click into a memo below its last line: the caret goes to the end.
+    void clickBelowText(const char* memo)
+    {
+        QWidget* area = widget<QPlainTextEdit>(memo)->viewport();
+        QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(40, area->height() - 4));
+        settle();
+    }
+    // The main window active again, as after a window shown over it (the wait window of an
+    // open) has gone.
+    void activateAgain()
+    {
+        QWidget* window = renderer->window(hl().layout());
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        settle();
+    }
     // Keys go where Qt has the focus.
     static QWidget* focused()
     {

@@ -196,4 +196,45 @@ TEST_F(MemoUndo, AfterAnUndoOrRedoTheCaretStandsWhereTheChangeWas)
     }
 }
 
+TEST_F(MemoUndo, AfterTheTreeIsOpenedAgainEnterEndsTheLineAtTheCaret)
+{
+    const Lines lines{"Radek 1", "Radek 2"};
+    jan->setFurtherTexts(lines);
+    jan->setRegisterNotes(lines);
+    const std::string path = folder() + "save/strom.rod";
+    script.file(path);
+    user::click(hl().layout().Ulozit1);
+    for (bool parish : {false, true})
+        for (bool recentFile : {true, false}) {
+            SCOPED_TRACE(std::string(parish ? "Informace o matrikách" : "Doplňující texty") +
+                         (recentFile ? ", the recent file" : ", Zavřít and Otevřít"));
+            TTabSheet& page = parish ? hl().layout().dalsiUdaje : hl().layout().doplnujiciTextyASoubory;
+            const char* memo = parish ? "matrikyMEMO" : "doplnujiciTextyMEMO";
+            clickPerson(current());
+            clickTab(page);
+            clickBelowText(memo);
+            // The same lines come back into the memo, whose caret the click left at the end.
+            script.press("Kinvelor", "neBT");
+            if (recentFile) {
+                user::click(hl().layout().soubor1);
+            } else {
+                user::click(hl().layout().Zavrit1);
+                script.file(path);
+                user::click(hl().layout().Otevrit1);
+            }
+            activateAgain();
+            Clovek* shown = current();
+            ASSERT_TRUE(shown && shown->firstName == "Jan");
+            clickPerson(shown);
+            clickTab(page);
+            clickBelowText(memo);
+            press(Qt::Key_Return);
+            typeKeys("NOVY");
+            clickTab(hl().layout().shrnutiOsoby);
+            EXPECT_EQ((parish ? shown->registerNotes() : shown->furtherTexts()).toVector(),
+                      (Lines{"Radek 1", "Radek 2", "NOVY"}));
+            undo(); // the lines as saved for the next reopen
+        }
+}
+
 } // namespace

@@ -31,12 +31,14 @@ struct Window : TForm {
         persons.Items.Add("Eva");
         note.SetBounds(10, 190, 200, 60);
         note.Lines.Add("Narozen v Praze");
+        inPanel.SetBounds(5, 5, 80, 20);
     }
     TLabel heading{this, "heading"};
     TPanel panel{this, "panel"};
     TComboBox surnames{this, "surnames"};
     TCheckListBox persons{this, "persons"};
     TMemo note{this, "note"};
+    TButton inPanel{&panel, "inPanel"};
 };
 
 // Counts the paints of every named widget.
@@ -83,6 +85,21 @@ TEST_F(Sync, OnlyWhatChangedReachesTheWidgets)
     EXPECT_EQ(widget<QListWidget>(w, "persons")->item(0)->checkState(), Qt::Checked);
     EXPECT_EQ(widget<QPlainTextEdit>(w, "note")->toPlainText(), "Zemřel v Brně");
     EXPECT_EQ(widget<QLabel>(w, "heading")->text(), "Dvořák Jan, 1890");
+}
+
+TEST_F(Sync, AControlDisabledWhileItsPanelWasDisabledStaysDisabled)
+{
+    show(w);
+    w.panel.Enabled = false;
+    syncAll();
+    w.inPanel.Enabled = false;
+    syncAll();
+    w.panel.Enabled = true;
+    syncAll();
+    EXPECT_FALSE(widget<QWidget>(w, "inPanel")->isEnabled());
+    w.inPanel.Enabled = true;
+    syncAll();
+    EXPECT_TRUE(widget<QWidget>(w, "inPanel")->isEnabled());
 }
 
 } // namespace

@@ -70,7 +70,9 @@ bool Binding::syncCommon()
         widget->setGeometry(g);
     if (widget->isHidden() == control.Visible)
         widget->setVisible(control.Visible);
-    if (widget->testAttribute(Qt::WA_Disabled) == control.Enabled)
+    // A widget inside a disabled one is disabled too, but only one disabled itself stays so
+    // when the outer one is enabled again: a button disabled meanwhile would show enabled.
+    if (widget->testAttribute(Qt::WA_ForceDisabled) == control.Enabled)
         widget->setEnabled(control.Enabled);
     const QString tip = control.ShowHint ? toolTipOf(control.Hint) : QString();
     if (widget->toolTip() != tip)

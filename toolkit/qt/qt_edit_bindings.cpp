@@ -211,18 +211,23 @@ public:
     void sync() override
     {
         const bool common = syncCommon();
+        bool textShown = false;
         if (common || textStale_ || linesSeen_ != memo_.Lines.revision()) {
             textStale_ = false;
             linesSeen_ = memo_.Lines.revision();
             const QString text = lf(memo_.Text());
             if (w_->toPlainText() != text) {
                 w_->setPlainText(text);
-                QTextCursor cursor = w_->textCursor();
-                cursor.setPosition(std::min(static_cast<int>(text.size()),
-                                            toUtf16Index(text, lfPosition(memo_.SelStart()))));
-                w_->setTextCursor(cursor);
+                textShown = true;
             }
         }
+        // Lines put in again unchanged (the same person shown after the tree was opened again)
+        // move the control's caret to the start and leave the widget's where it was; a click
+        // where the widget's caret already stands moves nothing, and the line end Enter types
+        // at the control's caret went to the start.
+        const TextSelection held{memo_.SelStart(), memo_.SelLength()};
+        if (textShown || held.start != shownSelection_.start || held.length != shownSelection_.length)
+            showSelection(held);
         // The memo's colours follow its font, one of the common fields.
         if (!changedFrom(shown_, Shown{memo_.ReadOnly, memo_.WordWrap, memo_.ScrollBars, memo_.Color}) &&
             !common)
@@ -269,8 +274,23 @@ private:
         const QTextCursor c = w_->textCursor();
         const int start = crlfPosition(toCharIndex(text, c.selectionStart()));
         const int end = crlfPosition(toCharIndex(text, c.selectionEnd()));
+        shownSelection_ = {start, end - start};
         if (start != memo_.SelStart() || end - start != memo_.SelLength())
             user::select(memo_, start, end - start);
+    }
+    // The control's caret and selection into the widget, whose text is the control's.
+    void showSelection(TextSelection selection)
+    {
+        shownSelection_ = selection;
+        const QString text = w_->toPlainText();
+        const auto at = [&](int crlfChars) {
+            return std::min(static_cast<int>(text.size()), toUtf16Index(text, lfPosition(crlfChars)));
+        };
+        QTextCursor cursor = w_->textCursor();
+        cursor.setPosition(at(selection.start));
+        if (selection.length > 0)
+            cursor.setPosition(at(selection.start + selection.length), QTextCursor::KeepAnchor);
+        w_->setTextCursor(cursor);
     }
     struct Shown {
         bool readOnly, wordWrap;
@@ -282,6 +302,9 @@ private:
     QPlainTextEdit* w_;
     std::uint64_t linesSeen_ = UINT64_MAX;
     bool textStale_ = false;
+    // The caret and selection the widget was last given or last reported, in the control's
+    // characters.
+    TextSelection shownSelection_{-1, -1};
     std::optional<Shown> shown_;
 };
 
