@@ -64,7 +64,8 @@ int64_t daysBetween(const Datum& a, const Datum& b)
 
 int64_t daysBetween(const StatDate& x, const StatDate& y)
 {
-    if (!x.readable || !y.readable || !x.key.yearKnown || !y.key.yearKnown)
+    // An end before the start is a slip in the dates, as for an age: no interval to rank or count.
+    if (!x.readable || !y.readable || !x.key.yearKnown || !y.key.yearKnown || isLater(y, x))
         return -1;
     if (!x.key.monthKnown || !y.key.monthKnown)
         return (int64_t(x.key.year) - y.key.year) * 365;

@@ -22,7 +22,7 @@ struct StatDate {
 int64_t ageInDays(const Clovek& person, const StatDate& today);
 // a minus b in days: -1 with an unknown year; whole years of 365 days when a month is unknown;
 // from the first of the months when a day is unknown. -1 also when a part cannot be read, a
-// month is not 1..12 or the day does not exist in its month.
+// month is not 1..12, the day does not exist in its month, or a comes before b (`isLater`).
 int64_t daysBetween(const Datum& a, const Datum& b);
 // Strictly later, comparing year, month, day; false at the first unknown or unreadable part.
 bool isLater(const Datum& a, const Datum& b);

@@ -31,7 +31,8 @@ const Clovek* youngestPerson(const Rod& tree, bool men, bool women, bool living,
 
 // Means in whole days (the quotient truncated), -1 when nobody contributes: the age of the dead,
 // the age at the earliest wedding, the age at the birth of the earliest-born child. A person
-// whose interval cannot be computed (a date that is no calendar day) does not contribute.
+// whose interval cannot be computed (a date that is no calendar day, an end before the start)
+// does not contribute.
 int64_t meanAgeAtDeath(const Rod& tree, bool men, bool women);
 int64_t meanAgeAtFirstWedding(const Rod& tree, bool men, bool women);
 int64_t meanAgeAtFirstChild(const Rod& tree, bool men, bool women);

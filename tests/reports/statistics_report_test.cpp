@@ -136,6 +136,24 @@ TEST(StatisticsReport, ADeathBeforeTheBirthGivesNoAge)
     EXPECT_EQ(lines[13], "Průměrná délka života: (nelze určit)");
 }
 
+TEST(StatisticsReport, AWeddingOrAChildBeforeTheOwnBirthIsNoRecordNorPartOfAMean)
+{
+    // A wedding and a son "in 1899", before the parents' births, must not hide Eva as the
+    // youngest bride and mother behind a negative age, nor pull the means below nothing.
+    StatisticsTree t;
+    t.wedding->wedding = date("1", "6", "1899");
+    t.jan->birth = date("20", "1", "1899");
+    const Lines lines = report(t.tree);
+    ASSERT_GT(lines.size(), 57u);
+    EXPECT_EQ(lines[14], "Průměrný věk při 1. sňatku: (nelze určit)");
+    EXPECT_EQ(lines[35], "Průměrný věk při 1. dítěti: 9101 dní (24 let, 11 měsíců a 5 dní)");
+    EXPECT_EQ(lines[54],
+              "Nejmladší nevěsta: Králová Eva (3); věk při svatbě: 8552 dní (23 let, 5 měsíců a jeden den)");
+    EXPECT_EQ(
+        lines[57],
+        "Nejmladší matka: Králová Eva (3); věk při narození dítěte: 9101 dní (24 let, 11 měsíců a 5 dní)");
+}
+
 TEST(StatisticsReport, DisplaySettingsNameWomenByBirthSurnameWithTheBirthYear)
 {
     StatisticsTree t;
