@@ -469,9 +469,48 @@ TEST_F(TreeLoader, AStoreBeforeTheFirstPersonAndAPersonsListAfterIt)
     Rod tree(writeBody("media.rod", joined({{"<obecne>", "[dokumenty]", "1", "4", "List", "1900", "0"},
                                             person(0, "A"),
                                             {"[dokumenty]", "2", "4", "5"}})));
-    loadCurrentFormat(tree, env);
-    ASSERT_NE(tree.findDocument(4), nullptr);
-    ASSERT_EQ(tree.findPersonByNumber(0)->documents.count(), 1); // 5 names no record
+    // 5 names no record: the damage took the record and the only name of its stored copy.
+    try {
+        loadCurrentFormat(tree, env);
+        ADD_FAILURE() << "a link to no record read as whole";
+    } catch (const EDamagedTreeFile& e) {
+        EXPECT_EQ(e.damage, TreeDamage::unknownRecord);
+        EXPECT_EQ(e.key + " " + e.text, "[dokumenty] 5");
+    }
+    Rod lenient(tree.fileName);
+    const LoadReport report = loadCurrentFormat(lenient, env, true);
+    ASSERT_NE(lenient.findDocument(4), nullptr);
+    ASSERT_EQ(lenient.findPersonByNumber(0)->documents.count(), 1);
+    ASSERT_EQ(report.damage.size(), 1u);
+    EXPECT_EQ(report.damage[0].person, lenient.findPersonByNumber(0));
+}
+
+// Two persons whose numbers the damage took get free ones, which no person and no portrait of
+// the folder has, and are named; read whole, such a file is refused.
+TEST_F(TreeLoader, APersonWithoutANumberGetsAFreeOneAndIsNamed)
+{
+    std::filesystem::create_directories(saved("bez/hlavy"));
+    for (int n : {1, 3})
+        std::ofstream(saved("bez/hlavy/hlava" + std::to_string(n) + ".jpg")) << "face";
+    const std::string file = writeBody("bez.rod", joined({header(),
+                                                          person(0, "A"),
+                                                          {"<osoba>", "[cisl0]", "1", "[jmeno]", "B"},
+                                                          {"<osoba>", "[jmeno]", "C"},
+                                                          person(2, "D")}));
+    Rod whole(file);
+    EXPECT_THROW(loadCurrentFormat(whole, env), EDamagedTreeFile);
+    Rod tree(file);
+    const LoadReport report = loadCurrentFormat(tree, env, true);
+    std::vector<std::pair<std::string, int>> numbers;
+    for (Clovek* p = tree.firstPerson; p; p = p->chainNext)
+        numbers.emplace_back(p->firstName, p->number);
+    EXPECT_EQ(numbers, (std::vector<std::pair<std::string, int>>{{"D", 2}, {"C", 5}, {"B", 4}, {"A", 0}}));
+    std::vector<std::pair<int, const Clovek*>> named;
+    for (const DamageNote& n : report.damage)
+        if (n.damage == TreeDamage::noNumber)
+            named.emplace_back(n.line, n.person);
+    EXPECT_EQ(named, (std::vector<std::pair<int, const Clovek*>>{{21, tree.findPersonByNumber(4)},
+                                                                 {26, tree.findPersonByNumber(5)}}));
 }
 
 // Read as far as it can be, a list given twice holds its later entries as a value given twice
