@@ -61,7 +61,7 @@ protected:
             tree.photoStore.append(std::make_unique<UkFotka>(new Fotka(n)));
         for (const auto& [name, bytes] : expectedMedia(g))
             putWorking(name, bytes);
-        const SaveResult r = saveTreeFile(tree, a, env);
+        SaveResult r = saveTreeFile(tree, a, env);
         if (!r)
             throw std::runtime_error("save failed " + r.error);
         return r;
