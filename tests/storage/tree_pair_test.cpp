@@ -423,6 +423,18 @@ TEST_F(TreePair, WhatThePersonKeepsInThePictureFolderIsCarriedIntoEveryNewOne)
                              }),
               "");
     fs::permissions(companion + "foto/archiv", fs::perms::owner_all, fs::perm_options::add);
+    // One it cannot read stops the save as a folder not read, named.
+    fs::permissions(companion + "soubory/dopisy", fs::perms::none);
+    EXPECT_EQ(asOrdinaryUser(root.path(),
+                             [&]() -> std::string {
+                                 TreePairSave pair(file, companion);
+                                 return !pair.ready() && pair.failedReading() &&
+                                                pair.failedAt() == companion + "soubory/dopisy"
+                                            ? ""
+                                            : "told as " + pair.failedAt();
+                             }),
+              "");
+    fs::permissions(companion + "soubory/dopisy", fs::perms::owner_all);
 }
 
 TEST_F(TreePair, ALinkOrASecondNameOfTheFileReachesItsLockAndItsPictures)
