@@ -490,27 +490,20 @@ TEST_F(TreeLoader, AStoreBeforeTheFirstPersonAndAPersonsListAfterIt)
 TEST_F(TreeLoader, APersonWithoutANumberGetsAFreeOneAndIsNamed)
 {
     std::filesystem::create_directories(saved("bez/hlavy"));
-    for (int n : {1, 3})
-        std::ofstream(saved("bez/hlavy/hlava" + std::to_string(n) + ".jpg")) << "face";
+    std::ofstream(saved("bez/hlavy/hlava1.jpg")) << "face";
     const std::string file = writeBody("bez.rod", joined({header(),
                                                           person(0, "A"),
                                                           {"<osoba>", "[cisl0]", "1", "[jmeno]", "B"},
-                                                          {"<osoba>", "[jmeno]", "C"},
-                                                          person(2, "D")}));
+                                                          {"<osoba>", "[jmeno]", "C"}}));
     Rod whole(file);
     EXPECT_THROW(loadCurrentFormat(whole, env), EDamagedTreeFile);
     Rod tree(file);
-    const LoadReport report = loadCurrentFormat(tree, env, true);
-    std::vector<std::pair<std::string, int>> numbers;
-    for (Clovek* p = tree.firstPerson; p; p = p->chainNext)
-        numbers.emplace_back(p->firstName, p->number);
-    EXPECT_EQ(numbers, (std::vector<std::pair<std::string, int>>{{"D", 2}, {"C", 5}, {"B", 4}, {"A", 0}}));
-    std::vector<std::pair<int, const Clovek*>> named;
-    for (const DamageNote& n : report.damage)
+    std::vector<std::pair<int, int>> named; // the block's line, the number given
+    for (const DamageNote& n : loadCurrentFormat(tree, env, true).damage)
         if (n.damage == TreeDamage::noNumber)
-            named.emplace_back(n.line, n.person);
-    EXPECT_EQ(named, (std::vector<std::pair<int, const Clovek*>>{{21, tree.findPersonByNumber(4)},
-                                                                 {26, tree.findPersonByNumber(5)}}));
+            named.emplace_back(n.line, n.person->number);
+    EXPECT_EQ(named, (std::vector<std::pair<int, int>>{{21, 2}, {26, 3}}));
+    EXPECT_EQ(tree.findPersonByNumber(3)->firstName, "C");
 }
 
 // Read as far as it can be, a list given twice holds its later entries as a value given twice

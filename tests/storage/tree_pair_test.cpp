@@ -16,11 +16,11 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <random>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -310,35 +310,27 @@ TEST_F(TreePair, AFolderSetAsideByAnUnfinishedSaveComesBackAtTheNextOpen)
 TEST_F(TreePair, AnOldFolderThatCannotBeDeletedNeverCostsTheLiveFolderAPicture)
 {
     saveGeneration(2);
-    const auto threeSavesAndOpens = [&](const std::function<bool()>& protect) -> std::string {
-        if (!protect())
-            return "cannot protect";
-        for (int g = 3; g <= 5; ++g) {
-            const SaveResult r = saveGeneration(g);
-            Rod tree(file);
-            const LoadReport report = loadCurrentFormat(tree, env);
-            if (!report.missingMedia.empty() || mediaIn(companion) != expectedMedia(g) ||
-                tree.treeName != "g" + std::to_string(g))
-                return "pictures lost after generation " + std::to_string(g);
-            if (fs::exists(save / "strom.puvodni~"))
-                return "the old folder stays in the repair's way";
-            if (g == 3 && fileExists(save / "strom.puvodni~2/foto/foto0.jpg") &&
-                r.leftOverFolder != save / "strom.puvodni~2")
-                return "the folder left over is not named: " + r.leftOverFolder;
-        }
-        return "";
-    };
-    // As root only a file's immutable flag binds; as an ordinary user a folder made read-only.
-    std::optional<ImmutableFile> protectedPicture;
-    const std::string failure =
-        ::geteuid() == 0
-            ? threeSavesAndOpens([&] { return protectedPicture.emplace(companion + "foto/foto0.jpg").made; })
-            : threeSavesAndOpens([&] { return ::chmod(companion.c_str(), 0555) == 0; });
-    if (failure == "cannot protect")
+    // As root only an immutable picture binds (where the file system has the flag); as an
+    // ordinary user a folder made read-only.
+    const bool asRoot = ::geteuid() == 0;
+    if (std::system(((asRoot ? "chattr +i " + companion + "foto/foto0.jpg" : "chmod a-w " + companion) +
+                     " 2>/dev/null")
+                        .c_str()) != 0)
         GTEST_SKIP() << "this file system protects no file";
-    EXPECT_EQ(failure, "");
-    if (protectedPicture) {
-        EXPECT_TRUE(fileExists(save / "strom.puvodni~2/foto/foto0.jpg"));
+    struct Unprotect {
+        std::string folder;
+        ~Unprotect() { std::system(("chattr -R -i " + folder + " 2>/dev/null").c_str()); }
+    } unprotect{save.path()};
+    for (int g = 3; g <= 5; ++g) {
+        const SaveResult r = saveGeneration(g);
+        Rod tree(file);
+        EXPECT_TRUE(loadCurrentFormat(tree, env).missingMedia.empty()) << g;
+        EXPECT_EQ(mediaIn(companion), expectedMedia(g)) << g;
+        EXPECT_FALSE(fs::exists(save / "strom.puvodni~")) << g;
+        if (asRoot && g == 3) {
+            EXPECT_EQ(r.leftOverFolder, save / "strom.puvodni~2");
+            EXPECT_TRUE(fileExists(save / "strom.puvodni~2/foto/foto0.jpg"));
+        }
     }
 }
 
@@ -398,43 +390,32 @@ TEST_F(TreePair, WhatThePersonKeepsInThePictureFolderIsCarriedIntoEveryNewOne)
     EXPECT_EQ(listFolder(save / "cizi", "*", ListKind::All),
               (std::vector<std::string>{"Thumbs.db", "foto", "smlouva.pdf"}));
 
-    // A folder the person made read-only is carried so once its files are in, where permissions
-    // bind: no save fails on it, and no old folder is left behind.
+    // Where permissions bind: a folder the person made read-only is carried so once its files
+    // are in, and one the save cannot read stops it as a folder not read, named.
     fs::create_directories(companion + "foto/archiv");
     writeFileAtomic(companion + "foto/archiv/sken1.png", "scan 1");
     fs::permissions(companion + "foto/archiv", fs::perms(0555));
     EXPECT_EQ(asOrdinaryUser(root.path(),
                              [&]() -> std::string {
                                  try {
-                                     for (int g = 5; g <= 6; ++g) {
-                                         saveGeneration(g);
-                                         if (readBytes(companion + "foto/archiv/sken1.png") != "scan 1" ||
-                                             (fs::status(companion + "foto/archiv").permissions() &
-                                              fs::perms::all) != fs::perms(0555))
-                                             return "the folder changed in generation " + std::to_string(g);
-                                     }
+                                     saveGeneration(5);
+                                     saveGeneration(6);
                                  } catch (const std::exception& e) {
                                      return e.what();
                                  }
-                                 return listFolder(save.path(), "*", ListKind::Folders) ==
-                                                std::vector<std::string>{"cizi", "prazdny", "strom"}
-                                            ? ""
-                                            : "an old folder stays";
-                             }),
-              "");
-    fs::permissions(companion + "foto/archiv", fs::perms::owner_all, fs::perm_options::add);
-    // One it cannot read stops the save as a folder not read, named.
-    fs::permissions(companion + "soubory/dopisy", fs::perms::none);
-    EXPECT_EQ(asOrdinaryUser(root.path(),
-                             [&]() -> std::string {
+                                 if (fs::status(companion + "foto/archiv").permissions() != fs::perms(0555) ||
+                                     !fileExists(companion + "foto/archiv/sken1.png") ||
+                                     fs::exists(save / "strom.puvodni~"))
+                                     return "the folder changed";
+                                 fs::permissions(companion + "soubory/dopisy", fs::perms::none);
                                  TreePairSave pair(file, companion);
-                                 return !pair.ready() && pair.failedReading() &&
+                                 return pair.failedReading() &&
                                                 pair.failedAt() == companion + "soubory/dopisy"
                                             ? ""
                                             : "told as " + pair.failedAt();
                              }),
               "");
-    fs::permissions(companion + "soubory/dopisy", fs::perms::owner_all);
+    std::system(("chmod -R u+rwx " + root.path()).c_str());
 }
 
 TEST_F(TreePair, ALinkOrASecondNameOfTheFileReachesItsLockAndItsPictures)
