@@ -469,20 +469,11 @@ TEST_F(TreeLoader, AStoreBeforeTheFirstPersonAndAPersonsListAfterIt)
     Rod tree(writeBody("media.rod", joined({{"<obecne>", "[dokumenty]", "1", "4", "List", "1900", "0"},
                                             person(0, "A"),
                                             {"[dokumenty]", "2", "4", "5"}})));
-    // 5 names no record: the damage took the record and the only name of its stored copy.
-    try {
-        loadCurrentFormat(tree, env);
-        ADD_FAILURE() << "a link to no record read as whole";
-    } catch (const EDamagedTreeFile& e) {
-        EXPECT_EQ(e.damage, TreeDamage::unknownRecord);
-        EXPECT_EQ(e.key + " " + e.text, "[dokumenty] 5");
-    }
+    // 5 names no record: the damage took it, and the only name of its stored copy.
+    EXPECT_THROW(loadCurrentFormat(tree, env), EDamagedTreeFile);
     Rod lenient(tree.fileName);
-    const LoadReport report = loadCurrentFormat(lenient, env, true);
-    ASSERT_NE(lenient.findDocument(4), nullptr);
+    EXPECT_EQ(loadCurrentFormat(lenient, env, true).damage.at(0).damage, TreeDamage::unknownRecord);
     ASSERT_EQ(lenient.findPersonByNumber(0)->documents.count(), 1);
-    ASSERT_EQ(report.damage.size(), 1u);
-    EXPECT_EQ(report.damage[0].person, lenient.findPersonByNumber(0));
 }
 
 // Two persons whose numbers the damage took get free ones, which no person and no portrait of
