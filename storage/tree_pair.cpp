@@ -322,10 +322,12 @@ Repair repair(const std::string& treeFile, const std::string& companionFolder, c
             if (present(n.companion)) {
                 if (present(n.replaced))
                     r.leftOver = dropReplaced(n);
-                if (!present(n.replaced))
+                if (!present(n.replaced)) {
                     put(n.companion, n.replaced);
-                else
-                    r.ok = false, r.error = EEXIST;
+                } else {
+                    r.ok = false;
+                    r.error = EEXIST;
+                }
             }
             if (r.ok)
                 put(n.building, n.companion);
