@@ -5,6 +5,7 @@
 #include "system/exceptions.h"
 #include "system/fileio.h"
 #include "system/files.h"
+#include "system/system_reasons.h"
 #include "system/text.h"
 
 #include <algorithm>
@@ -117,7 +118,7 @@ void LanguageFile::load()
             std::filesystem::rename(path_, aside, ec);
             if (ec) {
                 writable_ = false;
-                reportProblem();
+                reportProblem(path_, ec.value());
                 return;
             }
             if (onProblem)
@@ -126,20 +127,30 @@ void LanguageFile::load()
                                    "Původní soubor zůstal uložen jako:") +
                           " " + aside);
         }
+    } catch (const EInOutError& e) {
+        ini_ = TMemIniFile();
+        writable_ = false;
+        reportProblem(path_, e.ErrorCode);
     } catch (const Exception&) {
         ini_ = TMemIniFile();
         writable_ = false;
-        reportProblem();
+        reportProblem(path_, 0);
     }
 }
 
-void LanguageFile::reportProblem()
+void LanguageFile::reportProblem(const std::string& path, int error)
 {
     if (problemReported_)
         return;
     problemReported_ = true;
-    if (onProblem)
-        onProblem(kLanguageFileProblem);
+    if (!onProblem)
+        return;
+    // Which file, and the system's reason where it gave one: a folder of the file's name, a
+    // read-only folder, a full disk.
+    std::string message = std::string(kLanguageFileProblem) + "\n" + path;
+    if (const std::string why = systemReasonText(error); !why.empty())
+        message += "\n" + why;
+    onProblem(message);
 }
 
 std::string LanguageFile::langText(const std::string& section, const std::string& key,
@@ -164,13 +175,17 @@ void LanguageFile::writeBack()
         return;
     const std::vector<std::string> keys = std::move(unwrittenKeys_);
     unwrittenKeys_.clear();
+    const std::string* writing = &path_;
     try {
         if (!writable_)
             throw EInOutError("The language file was not read and is not written");
         writeLines(path_, ini_.GetStrings());
+        writing = &logPath_;
         addLogLines(logPath_, keys, writeLines);
+    } catch (const EInOutError& e) {
+        reportProblem(*writing, e.ErrorCode);
     } catch (const Exception&) {
-        reportProblem();
+        reportProblem(*writing, 0);
     }
 }
 

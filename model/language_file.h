@@ -83,7 +83,8 @@ public:
     LinesWriter writeLines;
 
 private:
-    void reportProblem();
+    // The problem message, once per load, naming the file and the system's reason (`error`).
+    void reportProblem(const std::string& path, int error);
     // Writes the file and logs the keys stored since the last write.
     void writeBack();
 

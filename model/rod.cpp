@@ -127,6 +127,16 @@ int Rod::firstFreePersonNumber() const
     }
 }
 
+int Rod::giveFreeNumber(Clovek* person)
+{
+    const int number = firstFreePersonNumber();
+    person->number = number;
+    numberUsed_[size_t(number)] = true;
+    lowestFreeHint_ = number + 1;
+    chainChanged();
+    return number;
+}
+
 void Rod::forgetNumber(int number)
 {
     if (numbersStale_ || number < 0 || number >= int(numberUsed_.size()))

@@ -45,6 +45,9 @@ public:
     // A new person: the lowest free number, that number as identifier, head of the chain.
     Clovek* addNewPerson(std::unique_ptr<Clovek> person);
     int firstFreePersonNumber() const;
+    // A person of the chain read without a number (a damaged file lost it) gets the lowest
+    // free one. Answers it.
+    int giveFreeNumber(Clovek* person);
     int personCount() const { return personCount_; }
     // Takes the person out of the chain and out of every list, clears it as anyone's parent,
     // frees its partnerships and destroys it. Nothing for a person not in this tree's chain.

@@ -17,6 +17,7 @@
 #include "toolkit/dialogs.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -154,7 +155,6 @@ void TreeSession::readCurrentFormat(const std::string& fileName, bool readWhatCa
             mediaMissingAtOpen_.push_back(path.substr(companion.size()));
     tellLoadReport(report);
     fileOnDisk_ = fileName;
-    holdStoredCopyNumbers(*tree_, companion);
 }
 
 void TreeSession::readOldFormat(const std::string& fileName)
@@ -174,7 +174,11 @@ TreeSession::Saving TreeSession::save(const Clovek* current)
         return Saving::nameWanted;
     if (!mayWrite())
         return Saving::notSaved;
-    if (!damagedFile_.empty() && !keepDamagedFile())
+    // A name no save may use is refused before anything is kept: such a save replaces nothing.
+    if (!damagedFile_.empty() &&
+        !companionFolderForSave(tree_->fileName, window_.programFolderPath(), window_.workingFolderPath())
+             .empty() &&
+        !keepDamagedFile())
         return Saving::notSaved;
     const SaveResult result = [&] {
         WaitShown shown(window_);
@@ -201,13 +205,17 @@ TreeSession::Saving TreeSession::save(const Clovek* current)
     fileIsOurs();
     fileOnDisk_ = tree_->fileName;
     holdStoredCopyNumbers(*tree_, companionFolderOf(tree_->fileName));
-    if (!damagedCopy_.empty()) {
-        ShowMessage(window_.texts().langText("chyby", "poskozenyUschovan",
-                                             "Poškozený soubor lipoveta zůstal beze změny vedle nového jako "
-                                             "kopie se všemi obrázky a soubory, které jmenuje:") +
-                    " " + std::exchange(damagedCopy_, {}));
-    }
+    if (!damagedCopy_.empty())
+        ShowMessage(keptDamagedMessage(std::exchange(damagedCopy_, {})));
     return Saving::saved;
+}
+
+std::string TreeSession::keptDamagedMessage(const std::string& copy)
+{
+    return window_.texts().langText("chyby", "poskozenyUschovan",
+                                    "Poškozený soubor lipoveta zůstal beze změny vedle nového jako kopie "
+                                    "se všemi obrázky a soubory, které jmenuje:") +
+           " " + copy;
 }
 
 bool TreeSession::keepDamagedFile()
@@ -215,6 +223,15 @@ bool TreeSession::keepDamagedFile()
     // The same file, however the name reaches it: through a link, "..", or a second name.
     const auto isTheDamagedFile = [this](const FileStamp& stamp) {
         return stamp.exists && stamp.device == damagedStamp_.device && stamp.inode == damagedStamp_.inode;
+    };
+    // The place the damaged file was read from, whatever stands there now: a sync or backup tool
+    // puts the same bytes there as a new file, and another program may have put others.
+    const auto atTheDamagedPlace = [this](const std::string& name) {
+        std::error_code ec;
+        const std::filesystem::path asked = std::filesystem::weakly_canonical(savedTreeTarget(name), ec);
+        if (ec)
+            return false;
+        return asked == std::filesystem::weakly_canonical(savedTreeTarget(damagedFile_), ec) && !ec;
     };
     TextSource& texts = window_.texts();
     const auto gone = [&] {
@@ -226,16 +243,19 @@ bool TreeSession::keepDamagedFile()
         damagedFile_.clear();
         return true;
     };
-    if (!isTheDamagedFile(fileStampOf(tree_->fileName))) {
+    const FileStamp replaced = fileStampOf(tree_->fileName);
+    if (!isTheDamagedFile(replaced) && !atTheDamagedPlace(tree_->fileName)) {
         // This save replaces another file: the damaged one waits for a save that replaces it.
-        if (isTheDamagedFile(fileStampOf(damagedFile_)))
+        if (fileStampOf(damagedFile_).exists)
             return true;
         return gone();
     }
+    if (!replaced.exists)
+        return gone();
     try {
         damagedCopy_ = keepDamagedTreeFile(tree_->fileName);
     } catch (const EInOutError& e) {
-        if (e.ErrorCode == ENOENT && !isTheDamagedFile(fileStampOf(tree_->fileName)))
+        if (e.ErrorCode == ENOENT && !fileStampOf(tree_->fileName).exists)
             return gone();
         // This save is refused; the next one tries again.
         const std::string why = systemReasonText(e.ErrorCode);

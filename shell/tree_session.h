@@ -99,6 +99,10 @@ private:
     // False (the person told why) when that cannot be made; a damaged file that is gone is told
     // and the save goes on.
     bool keepDamagedFile();
+    // The message that the damaged file was kept as `copy`.
+    std::string keptDamagedMessage(const std::string& copy);
+    // The message that an old picture folder could not be deleted and lies at `folder`.
+    std::string leftOverText(const std::string& folder);
     void readOldFormat(const std::string& fileName);
     // Before a tree is read: false (the person told) when another running copy has it open.
     bool claim(const std::string& fileName);

@@ -13,6 +13,15 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+
+std::string TreeSession::leftOverText(const std::string& folder)
+{
+    return window_.texts().langText("chyby", "slozkaNesmazana",
+                                    "Vedle lipoveta zůstala složka s obrázky, kterou program nemohl "
+                                    "smazat; lipoveta má své obrázky ve vlastní složce:") +
+           " " + folder;
+}
 
 void TreeSession::tellSaveResult(const SaveResult& result)
 {
@@ -44,9 +53,16 @@ void TreeSession::tellSaveResult(const SaveResult& result)
                      " " + result.failedPath + (result.reason.empty() ? "" : "\n" + result.reason);
         if (!detail.empty())
             message += "\n\n" + detail;
+        // The damaged file was kept before the save failed: the copy stays, and is named here.
+        if (!damagedCopy_.empty())
+            message += "\n\n" + keptDamagedMessage(std::exchange(damagedCopy_, {}));
+        if (!result.leftOverFolder.empty())
+            message += "\n\n" + leftOverText(result.leftOverFolder);
         ShowMessage(message);
         return;
     }
+    if (!result.leftOverFolder.empty())
+        ShowMessage(leftOverText(result.leftOverFolder));
     // The tree is saved all the same; the person learns which pictures and files were gone,
     // save those they heard of when the tree was opened.
     std::string list;
@@ -129,6 +145,12 @@ std::string TreeSession::damageText(TreeDamage damage, const std::string& key, c
     case TreeDamage::recordTwice:
         what = texts.langText("chyby", "poskozeniCisloDvakrat", "záznam s číslem, které už má jiný záznam");
         break;
+    case TreeDamage::unknownRecord:
+        what = texts.langText("chyby", "poskozeniOdkaz", "odkaz na záznam, který soubor nemá");
+        break;
+    case TreeDamage::noNumber:
+        what = texts.langText("chyby", "poskozeniBezCisla", "osoba bez čísla");
+        break;
     }
     if (!key.empty())
         what += " " + key;
@@ -163,6 +185,8 @@ void TreeSession::tellDamageRead(const LoadReport& report)
             return texts.langText("chyby", "poskozeniCasOtevreni", "vzat čas otevření");
         case TreeDamage::misplaced:
             return texts.langText("chyby", "poskozeniPrectenJakStoji", "přečten, jak stojí");
+        case TreeDamage::noNumber:
+            return texts.langText("chyby", "poskozeniVolneCislo", "dostala volné číslo");
         default:
             return texts.langText("chyby", "poskozeniVynechan", "vynechán");
         }
@@ -196,6 +220,8 @@ void TreeSession::tellDamageRead(const LoadReport& report)
 void TreeSession::tellLoadReport(const LoadReport& report)
 {
     TextSource& texts = window_.texts();
+    if (!report.leftOverFolder.empty())
+        ShowMessage(leftOverText(report.leftOverFolder));
     if (!report.damage.empty())
         tellDamageRead(report);
     if (!report.missingMedia.empty()) {

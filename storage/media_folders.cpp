@@ -81,29 +81,59 @@ bool isStoredMediumName(std::string_view subfolder, std::string_view name)
     return storedCopyNumber(subfolder, name) >= 0;
 }
 
+int forEachStoredCopy(const std::string& companionFolder, std::string& failedAt, const StoredCopyVisit& visit)
+{
+    namespace fs = std::filesystem;
+    const auto isFolder = [](const fs::path& path) {
+        std::error_code ec;
+        return fs::symlink_status(path, ec).type() == fs::file_type::directory;
+    };
+    const std::string companion = withoutTrailingSlashes(companionFolder);
+    std::error_code ec;
+    for (fs::directory_iterator it(companion, ec), end; !companion.empty() && !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const char* sub = mediaSubfolderNamed(name);
+        if (!sub || !isFolder(it->path()))
+            continue;
+        const std::string from = joinPath(companion, name);
+        std::error_code inner;
+        for (fs::directory_iterator child(from, inner); !inner && child != end; child.increment(inner)) {
+            const std::string childName = child->path().filename().string();
+            const int number = storedCopyNumber(sub, childName);
+            if (number < 0 || isFolder(child->path()))
+                continue;
+            if (const int err = visit(sub, childName, joinPath(from, childName), number))
+                return err;
+        }
+        if (inner) {
+            failedAt = from;
+            return inner.value();
+        }
+    }
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        failedAt = companion;
+        return ec.value();
+    }
+    return 0;
+}
+
 void holdStoredCopyNumbers(Rod& tree, const std::string& companionFolder)
 {
     Rod::FolderNumbers numbers;
-    std::error_code ec;
-    const std::string folder = withoutTrailingSlashes(companionFolder);
-    for (std::filesystem::directory_iterator it(folder, ec), end;
-         !companionFolder.empty() && !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const char* sub = mediaSubfolderNamed(name);
-        if (!sub)
-            continue;
-        std::vector<int>& held = sub == portraitSubfolder   ? numbers.portraits
-                                 : sub == photoSubfolder    ? numbers.photos
-                                 : sub == documentSubfolder ? numbers.documents
-                                                            : numbers.files;
-        std::error_code inner;
-        for (std::filesystem::directory_iterator child(it->path(), inner); !inner && child != end;
-             child.increment(inner)) {
-            const int number = storedCopyNumber(sub, child->path().filename().string());
-            if (number >= 0 && number != INT_MAX)
-                held.push_back(number);
-        }
-    }
+    std::string failedAt;
+    forEachStoredCopy(companionFolder, failedAt,
+                      [&](const char* subfolder, const std::string&, const std::string&, int number) {
+                          // By the name: two spellings of one literal need not be one pointer.
+                          const std::string_view sub = subfolder;
+                          std::vector<int>& held = sub == portraitSubfolder   ? numbers.portraits
+                                                   : sub == photoSubfolder    ? numbers.photos
+                                                   : sub == documentSubfolder ? numbers.documents
+                                                                              : numbers.files;
+                          if (number != INT_MAX)
+                              held.push_back(number);
+                          return 0;
+                      });
     tree.holdFolderNumbers(std::move(numbers));
 }
 

@@ -6,6 +6,7 @@
 // "soubory" with the names of model/media_names.h.
 #include "system/exceptions.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,15 @@ std::string companionFolderOf(const std::string& treeFile);
 // number with any type, in any letter case, as a load accepts them). Anything else in a
 // companion folder was put there by someone else.
 bool isStoredMediumName(std::string_view subfolder, std::string_view name);
+// Hands `visit` each stored copy of the companion folder (not a folder) with the media subfolder
+// it lies in ("foto/"), its name, its path and its number (INT_MAX for one too big to be any
+// record's), until it answers an error number. A missing companion folder, or none (empty),
+// holds none. 0, or that error number, or the one of a folder that could not be listed (named in
+// `failedAt`).
+using StoredCopyVisit =
+    std::function<int(const char* subfolder, const std::string& name, const std::string& path, int number)>;
+int forEachStoredCopy(const std::string& companionFolder, std::string& failedAt,
+                      const StoredCopyVisit& visit);
 // Tells the tree the numbers of the stored copies `companionFolder` holds (Rod::holdFolderNumbers,
 // model/rod.h), so that no new person or record takes the name of a file already there. A
 // missing folder, or none (empty), holds none.

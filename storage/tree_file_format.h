@@ -45,6 +45,8 @@ enum class TreeDamage : uint8_t {
     cutShort, // the file ends before the body does
     storeTwice, // a list of the tree's media or groups twice in the general block
     recordTwice, // a medium of a number the tree's store already has
+    unknownRecord, // a person's link to a photo, document or file the stores do not hold
+    noNumber, // a person's block without a number
 };
 
 // A tree file that cannot be what it claims: cut short, a number that is not one, a header
@@ -117,6 +119,9 @@ struct LoadReport {
     // What a tree read as far as it can be held that a whole file does not, in the file's order;
     // the last one stopped the reading when its file was cut or zeroed there.
     std::vector<DamageNote> damage;
+    // An old picture folder the repair before the read could not delete, left beside the tree
+    // under this name (storage/tree_pair.h); empty for none.
+    std::string leftOverFolder;
 };
 
 // Which loader a file's third line (the version line) calls for.

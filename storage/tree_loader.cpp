@@ -70,6 +70,12 @@ public:
     // The damage where a reading as far as it can be stopped.
     void stoppedAt(const EDamagedTreeFile& e);
     std::vector<DamageNote> takeDamage();
+    // The person read last gave no number: that refuses the file, or, read as far as it can be,
+    // the person waits for a free number (numberTheUnnumbered).
+    void checkNumbered();
+    // Once the numbers the companion folder holds are known: each person read without a number
+    // gets the lowest free one, which no person and no portrait of the folder has, and is noted.
+    void numberTheUnnumbered();
     // A block opener: where it may stand, and the block it begins.
     void open(std::string_view opener);
     // Compares the keys of the block that ends with those of the first block of its kind.
@@ -227,11 +233,17 @@ public:
             unreadable_.push_back(person_);
     }
     std::vector<const Clovek*> takeUnreadableDates();
+    // A number the store does not hold is no link a writer writes: the record it named, with the
+    // only name of its stored copy, is what the damage took.
     template<class Link> void mediaLinks(SparseList Clovek::*list)
     {
-        for (int i = count(); i > 0 && !c_.overrun; --i)
-            if (auto* record = (tree_.*Link::find)(number()))
+        for (int i = count(); i > 0 && !c_.overrun; --i) {
+            const int n = number();
+            if (auto* record = (tree_.*Link::find)(n))
                 (person().*list).append(std::make_unique<typename Link::Ref>(record));
+            else if (!c_.overrun) [[unlikely]]
+                noteOrRefuse(TreeDamage::unknownRecord, key_, std::to_string(n));
+        }
     }
     template<class Record, class Ref> void pictureStore(Prvky& store, std::string (*stored)(int));
     void fileStore();
@@ -262,6 +274,10 @@ private:
     // "Now" for the persons read: when the open began.
     const TDateTime opened_ = now();
     Clovek* person_ = nullptr;
+    // The file's line of the current person's block opener.
+    int personLine_ = 0;
+    // Persons read without a number, with the lines of their blocks.
+    std::vector<std::pair<Clovek*, int>> unnumbered_;
     // Where keys read before the first block of their kind go, to be dropped.
     std::unique_ptr<Clovek> scratch_ = std::make_unique<Clovek>();
     PendingPartnership scratchPartnership_;
@@ -342,6 +358,8 @@ template<PersonField F> void CurrentFormatLoader::readField(CurrentFormatLoader&
 
 void CurrentFormatLoader::newPerson()
 {
+    checkNumbered();
+    personLine_ = static_cast<int>(c_.lines + 4);
     auto person = std::make_unique<Clovek>(opened_);
     env_.wait.advance(1);
     person_ = tree_.appendPerson(std::move(person));
@@ -705,6 +723,10 @@ const char* englishOf(TreeDamage what)
         return "A list of media or groups twice";
     case TreeDamage::recordTwice:
         return "A medium of a number read before";
+    case TreeDamage::unknownRecord:
+        return "A link to a medium the tree file does not hold";
+    case TreeDamage::noNumber:
+        return "A person without a number";
     }
     return "A damaged tree file";
 }
@@ -742,6 +764,24 @@ void CurrentFormatLoader::noteOrRefuse(TreeDamage what, std::string_view key, st
         damaged(what, key, value);
     damage_.push_back(DamageNote{static_cast<int>(c_.lines + 4), what, std::string(key), shortText(value),
                                  block_ == inPerson ? person_ : nullptr, false});
+}
+
+void CurrentFormatLoader::checkNumbered()
+{
+    if (!person_ || person_->number >= 0) [[likely]]
+        return;
+    if (!readWhatCan_)
+        throw EDamagedTreeFile(englishOf(TreeDamage::noNumber), personLine_, TreeDamage::noNumber, "[cislo]");
+    unnumbered_.emplace_back(person_, personLine_);
+}
+
+void CurrentFormatLoader::numberTheUnnumbered()
+{
+    for (auto [person, line] : unnumbered_) {
+        tree_.giveFreeNumber(person);
+        damage_.push_back(DamageNote{line, TreeDamage::noNumber, "[cislo]", {}, person, false});
+    }
+    unnumbered_.clear();
 }
 
 void CurrentFormatLoader::stoppedAt(const EDamagedTreeFile& e)
@@ -828,6 +868,7 @@ void CurrentFormatLoader::readAll()
     }
     if (c_.overrun || !endedByEmptyLine)
         damaged(TreeDamage::cutShort);
+    checkNumbered();
 }
 
 void CurrentFormatLoader::closeBlock()
@@ -944,8 +985,10 @@ std::vector<const Clovek*> CurrentFormatLoader::takeUnreadableDates()
 
 LoadReport loadCurrentFormat(Rod& tree, TreeFileEnvironment& env, bool readWhatCan)
 {
+    std::string leftOver;
     repairInterruptedSave(tree.fileName,
-                          companionFolderForSave(tree.fileName, env.programFolder, env.workingFolder));
+                          companionFolderForSave(tree.fileName, env.programFolder, env.workingFolder),
+                          &leftOver);
     BodyCursor cursor = readSavedState(tree.fileName);
     resetWorkingFolder(env.workingFolder, env.programFolder);
     CurrentFormatLoader loader(tree, env, cursor, readWhatCan);
@@ -957,10 +1000,15 @@ LoadReport loadCurrentFormat(Rod& tree, TreeFileEnvironment& env, bool readWhatC
             throw;
         }
         loader.stoppedAt(e);
+        loader.checkNumbered();
     } catch (...) {
         loader.resolvePlaceholders();
         throw;
     }
+    // No new person or record takes the number of a stored copy the folder holds, also of one
+    // whose person or record the damage left out: a person read without a number among them.
+    holdStoredCopyNumbers(tree, companionFolderOf(tree.fileName));
+    loader.numberTheUnnumbered();
     loader.fetchPortraits();
     {
         const ChainIndex chain(tree.firstPerson);
@@ -974,6 +1022,7 @@ LoadReport loadCurrentFormat(Rod& tree, TreeFileEnvironment& env, bool readWhatC
     env.wait.advance(1);
     tree.sortPartnershipLists();
     env.wait.advance(5);
-    return LoadReport{
-        loader.takeMissingMedia(), {}, loader.lastLine(), loader.takeUnreadableDates(), loader.takeDamage()};
+    return LoadReport{loader.takeMissingMedia(), {},
+                      loader.lastLine(),         loader.takeUnreadableDates(),
+                      loader.takeDamage(),       std::move(leftOver)};
 }

@@ -159,7 +159,9 @@ int carryEntry(const std::string& from, const std::string& to, std::string& fail
         return errno;
     }
     if (S_ISDIR(info.st_mode)) {
-        if (::mkdir(to.c_str(), info.st_mode & 07777) != 0 && errno != EEXIST) {
+        // Made open to the save while it is filled; its own permissions (a folder the person
+        // made read-only) come once everything it holds is in.
+        if (::mkdir(to.c_str(), 0700) != 0 && errno != EEXIST) {
             failedAt = to;
             return errno;
         }
@@ -178,13 +180,17 @@ int carryEntry(const std::string& from, const std::string& to, std::string& fail
                 break;
         }
         ::closedir(dir);
+        if (err == 0 && ::chmod(to.c_str(), info.st_mode & 07777) != 0) {
+            failedAt = to;
+            err = errno;
+        }
         return err;
     }
     if (S_ISLNK(info.st_mode)) {
         std::string target(static_cast<size_t>(info.st_size) + 1, '\0');
         const ssize_t n = ::readlink(from.c_str(), target.data(), target.size());
         if (n < 0 || ::symlink(target.substr(0, static_cast<size_t>(n)).c_str(), to.c_str()) != 0) {
-            failedAt = from;
+            failedAt = n < 0 ? from : to;
             return errno != 0 ? errno : EIO;
         }
         return 0;
@@ -248,94 +254,115 @@ int carryForeignEntries(const std::string& companion, const std::string& buildin
     return 0;
 }
 
-// Hands `carry` each stored copy of the companion folder (not a folder) with the media
-// subfolder it lies in, until it answers an error number. A missing companion folder holds none.
-// 0, or that error number (or the one of a folder that could not be listed, named in `failedAt`).
-int forEachStoredCopy(
-    const std::string& companion, std::string& failedAt,
-    const std::function<int(const char* sub, const std::string& name, const std::string& path)>& carry)
-{
-    std::error_code ec;
-    for (fs::directory_iterator it(companion, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const char* sub = mediaSubfolderNamed(name);
-        const std::string from = joinPath(companion, name);
-        if (!sub || typeOf(from) != fs::file_type::directory)
-            continue;
-        std::error_code inner;
-        for (fs::directory_iterator child(from, inner); !inner && child != end; child.increment(inner)) {
-            const std::string childName = child->path().filename().string();
-            const std::string childPath = joinPath(from, childName);
-            if (!isStoredMediumName(name, childName) || typeOf(childPath) == fs::file_type::directory)
-                continue;
-            if (const int err = carry(sub, childName, childPath))
-                return err;
-        }
-        if (inner) {
-            failedAt = from;
-            return inner.value();
-        }
-    }
-    if (ec && ec != std::errc::no_such_file_or_directory) {
-        failedAt = companion;
-        return ec.value();
-    }
-    return 0;
-}
-
 // Carries the stored copies of the companion folder that the folder being built did not get,
 // the media a damaged file left without a record among them. 0, or the error number as
 // carryEntry answers it.
 int carryStoredCopiesLeft(const std::string& companion, const std::string& building, std::string& failedAt)
 {
     return forEachStoredCopy(companion, failedAt,
-                             [&](const char* sub, const std::string& name, const std::string& from) {
+                             [&](const char* sub, const std::string& name, const std::string& from, int) {
                                  const std::string to = building + sub + name;
                                  return present(to) ? 0 : carryEntry(from, to, failedAt);
                              });
 }
 
-bool repair(const std::string& treeFile, const std::string& companionFolder, const std::string* treeDigest)
+// Deletes the old folder a finished save set aside. What cannot be deleted (a file or folder the
+// system protects) is moved out of the way under a free name of its own and answered, so that
+// no later repair takes it for a folder set aside by a save that never wrote its file and puts
+// it back over the live one. Empty when nothing is left, else where it lies now.
+std::string dropReplaced(const PairNames& n)
 {
+    if (deleteFolderTree(n.replaced, n.beside))
+        return {};
+    const std::string aside = freeNameWithSuffix(n.companion, ".puvodni~");
+    return renamed(n.replaced, aside) ? aside : n.replaced;
+}
+
+// Whether anything but folders lies below `folder` (or it cannot be looked through).
+bool holdsAFile(const std::string& folder)
+{
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (typeOf(it->path().string()) != fs::file_type::directory)
+            return true;
+    return static_cast<bool>(ec);
+}
+
+struct Repair {
+    // Whether the file and its companion folder form one pair.
+    bool ok = true;
+    // The system's error number when a folder could not be put in its place.
+    int error = 0;
+    // An old folder that could not be deleted and is left beside the tree.
+    std::string leftOver;
+};
+
+Repair repair(const std::string& treeFile, const std::string& companionFolder, const std::string* treeDigest)
+{
+    Repair r;
     if (companionFolder.empty())
-        return true;
+        return r;
     const PairNames n(companionFolder);
     removeLeftoverTemporaries(treeFile);
     if (const std::string target = savedTreeTarget(treeFile); target != treeFile)
         removeLeftoverTemporaries(target);
     const std::string stamp = joinPath(n.companion, stampName);
     if (!present(n.building) && !present(n.replaced) && !present(stamp))
-        return true; // the common case: no save was interrupted
-    bool ok = true;
+        return r; // the common case: no save was interrupted
+    const auto put = [&](const std::string& from, const std::string& to) {
+        if (renamed(from, to))
+            return true;
+        r.ok = false;
+        r.error = errno != 0 ? errno : EIO;
+        return false;
+    };
     if (present(n.building)) {
         if (stampedFor(n.building, treeFile, treeDigest)) {
             // The file was written: the new folder takes its place.
             if (present(n.companion)) {
                 if (present(n.replaced))
-                    deleteFolderTree(n.replaced, n.beside);
-                ok = renamed(n.companion, n.replaced);
+                    r.leftOver = dropReplaced(n);
+                if (!present(n.replaced)) {
+                    put(n.companion, n.replaced);
+                } else {
+                    r.ok = false;
+                    r.error = EEXIST;
+                }
             }
-            ok = ok && renamed(n.building, n.companion);
+            if (r.ok)
+                put(n.building, n.companion);
         } else {
             // The file was never written: the old pair stands.
             deleteFolderTree(n.building, n.beside);
         }
     }
-    if (ok && present(n.replaced)) {
-        if (present(n.companion) && stampedFor(n.companion, treeFile, treeDigest)) {
-            deleteFolderTree(n.replaced, n.beside);
+    if (r.ok && present(n.replaced)) {
+        // A folder in the companion's place that carries a stamp took it after its file was
+        // written: the one set aside is older, however the file changed since.
+        if (present(stamp)) {
+            if (std::string left = dropReplaced(n); !left.empty())
+                r.leftOver = left;
         } else {
             // Set aside by a save that never wrote its file (as earlier versions saved): the
-            // folder in its place belongs to no file, the one set aside to the file there.
-            if (present(n.companion))
+            // folder set aside belongs to the file there. The one in its place belongs to no
+            // file, but may hold the only copy of a picture added before that save: unless it
+            // holds no file at all, it moves aside under a name of its own and is answered.
+            if (present(n.companion) && holdsAFile(n.companion)) {
+                const std::string aside = freeNameWithSuffix(n.companion, ".neulozeno~");
+                if (put(n.companion, aside))
+                    r.leftOver = aside;
+            } else if (present(n.companion)) {
                 deleteFolderTree(n.companion, n.beside);
-            ok = renamed(n.replaced, n.companion);
+            }
+            if (r.ok)
+                put(n.replaced, n.companion);
         }
     }
-    if (ok && typeOf(n.companion) == fs::file_type::directory)
+    // The stamp says which folder is the old one for as long as one is set aside.
+    if (r.ok && typeOf(n.companion) == fs::file_type::directory && !present(n.replaced))
         deleteFile(stamp);
     syncFolder(n.beside);
-    return ok;
+    return r;
 }
 
 } // namespace
@@ -400,9 +427,13 @@ bool isCompanionFolder(const std::string& folder, int* unreadable)
     return !ec;
 }
 
-bool repairInterruptedSave(const std::string& treeFile, const std::string& companionFolder)
+bool repairInterruptedSave(const std::string& treeFile, const std::string& companionFolder,
+                           std::string* leftOver)
 {
-    return repair(treeFile, companionFolder, nullptr);
+    Repair r = repair(treeFile, companionFolder, nullptr);
+    if (leftOver)
+        *leftOver = std::move(r.leftOver);
+    return r.ok;
 }
 
 TreePairSave::TreePairSave(const std::string& treeFile, const std::string& companionFolder)
@@ -416,7 +447,15 @@ TreePairSave::TreePairSave(const std::string& treeFile, const std::string& compa
     beside_ = n.beside;
     if (!isStrictlyBelow(building_, beside_))
         return;
-    repairInterruptedSave(treeFile, companionFolder);
+    // A pair that cannot be put together again is left as it is: the folder being built may
+    // be the only one that belongs to the file.
+    Repair r = repair(treeFile, companionFolder, nullptr);
+    leftOver_ = std::move(r.leftOver);
+    if (!r.ok) {
+        failure_ = r.error;
+        failedAt_ = n.companion;
+        return;
+    }
     // A file of the user's in the folder's place is never replaced, nor a folder of theirs that
     // has the name. A link stands for what it leads to; one that leads nowhere holds nothing.
     const fs::file_type existing = typeOf(n.companion);
@@ -431,6 +470,7 @@ TreePairSave::TreePairSave(const std::string& treeFile, const std::string& compa
             if (unreadable != 0) {
                 failure_ = unreadable;
                 failedAt_ = n.companion;
+                failedReading_ = true;
             } else {
                 foreign_ = true;
             }
@@ -462,8 +502,9 @@ TreePairSave::TreePairSave(const std::string& treeFile, const std::string& compa
             ready_ = false;
             failure_ = err;
             // The folder being built is the program's business; the person knows the old one.
-            failedAt_ = failedAt.starts_with(n.building) ? n.companion + failedAt.substr(n.building.size())
-                                                         : failedAt;
+            // What failed outside it was read.
+            failedReading_ = !failedAt.starts_with(n.building);
+            failedAt_ = failedReading_ ? failedAt : n.companion + failedAt.substr(n.building.size());
         }
     }
 }
@@ -476,8 +517,8 @@ bool TreePairSave::keepStoredCopiesLeft()
     if (const int err = carryStoredCopiesLeft(withoutTrailingSlashes(companion_), building_, failedAt)) {
         ready_ = false;
         failure_ = err;
-        failedAt_ =
-            failedAt.starts_with(building_) ? companion_ + failedAt.substr(building_.size()) : failedAt;
+        failedReading_ = !failedAt.starts_with(building_);
+        failedAt_ = failedReading_ ? failedAt : companion_ + failedAt.substr(building_.size());
     }
     return ready_;
 }
@@ -494,7 +535,7 @@ int keepStoredCopies(const std::string& companion, const std::string& kept, std:
             return errno;
         }
     return forEachStoredCopy(companion, failedAt,
-                             [&](const char* sub, const std::string& name, const std::string& from) {
+                             [&](const char* sub, const std::string& name, const std::string& from, int) {
                                  return carryEntry(from, kept + sub + name, failedAt);
                              });
 }
@@ -503,10 +544,26 @@ int keepStoredCopies(const std::string& companion, const std::string& kept, std:
 
 std::string keptDamagedTreeName(const std::string& treeFile, int n)
 {
+    // A name without an extension keeps its copy as a tree file all the same: the copy's
+    // folder is then never the damaged file itself.
     const std::string extension = extensionOf(treeFile);
-    return withoutExtension(treeFile) + ".poskozeny" + (n > 1 ? std::to_string(n) : "") +
-           (extension.empty() ? "" : "." + extension);
+    return withoutExtension(treeFile) + ".poskozeny" + (n > 1 ? std::to_string(n) : "") + "." +
+           (extension.empty() ? "rod" : extension);
 }
+
+namespace {
+
+// A kept pair that a kill cut short: its folder without its file, holding the mark a keep puts in
+// first, or nothing at all (the kill came before the mark).
+bool isUnfinishedKeep(const std::string& copy, const std::string& folder)
+{
+    if (present(copy) || typeOf(folder) != fs::file_type::directory)
+        return false;
+    std::error_code ec;
+    return present(joinPath(folder, stampName)) || fs::is_empty(folder, ec);
+}
+
+} // namespace
 
 std::string keepDamagedTreeFile(const std::string& treeFile)
 {
@@ -514,11 +571,23 @@ std::string keepDamagedTreeFile(const std::string& treeFile)
     struct stat info;
     if (::stat(target.c_str(), &info) != 0)
         throw EInOutError("Cannot read file \"" + target + "\"", errno);
-    // A name whose file and folder are both free, so the kept pair opens as any tree does.
+    std::string beside = folderOfPath(target);
+    if (beside.empty())
+        beside = "./";
+    // A name whose file and folder are both free, so the kept pair opens as any tree does. What
+    // a keep killed on the way left (a folder without its file, a temporary copy) is cleared
+    // first, so its name is taken again; a pair whose mark outlived it is finished.
     std::string copy, folder;
     for (int n = 1;; ++n) {
+        if (n > 10000)
+            throw EInOutError("No free name for a copy of \"" + target + "\"", EEXIST);
         copy = keptDamagedTreeName(target, n);
         folder = withoutExtension(copy);
+        removeLeftoverTemporaries(copy);
+        if (isUnfinishedKeep(copy, folder))
+            deleteFolderTree(folder, beside);
+        if (present(copy) && typeOf(folder) == fs::file_type::directory)
+            deleteFile(joinPath(folder, stampName));
         if (present(copy) || present(folder))
             continue;
         if (::mkdir(folder.c_str(), 0777) == 0)
@@ -526,11 +595,16 @@ std::string keepDamagedTreeFile(const std::string& treeFile)
         if (errno != EEXIST)
             throw EInOutError("Cannot create the folder \"" + folder + "\"", errno);
     }
-    std::string beside = folderOfPath(folder);
-    if (beside.empty())
-        beside = "./";
     std::string failedAt;
-    int err = keepStoredCopies(withoutTrailingSlashes(companionFolderOf(target)), folder + "/", failedAt);
+    int err = 0;
+    try {
+        // The mark tells a later keep that this pair is not finished until it is gone.
+        writeFileAtomic(joinPath(folder, stampName), "");
+    } catch (const EInOutError& e) {
+        err = e.ErrorCode != 0 ? e.ErrorCode : EIO;
+    }
+    if (err == 0)
+        err = keepStoredCopies(withoutTrailingSlashes(companionFolderOf(target)), folder + "/", failedAt);
     if (err == 0 && !syncFolderTree(folder))
         err = errno != 0 ? errno : EIO;
     if (err == 0)
@@ -541,6 +615,8 @@ std::string keepDamagedTreeFile(const std::string& treeFile)
         syncFolder(beside);
         throw EInOutError("Cannot keep \"" + target + "\" as \"" + copy + "\": " + std::strerror(err), err);
     }
+    deleteFile(joinPath(folder, stampName));
+    syncFolder(folder);
     return copy;
 }
 
@@ -602,5 +678,8 @@ bool TreePairSave::commit(const TreeBytesSource& source)
     }
     committed_ = true;
     const std::string written = digest.text();
-    return repair(treeFile_, companion_, &written);
+    Repair r = repair(treeFile_, companion_, &written);
+    if (!r.leftOver.empty())
+        leftOver_ = std::move(r.leftOver);
+    return r.ok;
 }

@@ -37,10 +37,16 @@ public:
     // person knows it (the companion folder or the entry in it).
     int failure() const { return failure_; }
     const std::string& failedAt() const { return failedAt_; }
+    // Whether what failed was reading the companion folder (a folder or file of it the save
+    // may not read), not writing the new one.
+    bool failedReading() const { return failedReading_; }
     // The new folder, ending in "/": where the save copies the media.
     const std::string& folder() const { return building_; }
     // The companion folder as the last save left it, ending in "/".
     const std::string& currentFolder() const { return companion_; }
+    // An old folder that the repair before the save or the swap after it could not delete: it
+    // is left beside the tree under this name, nothing of the tree's in it; empty for none.
+    const std::string& leftOver() const { return leftOver_; }
 
     // Carries into the new folder, once the save has copied the tree's media into it, every
     // stored copy of the companion folder that it did not get: for a tree read from a damaged
@@ -69,7 +75,9 @@ private:
     bool committed_ = false;
     bool foreign_ = false;
     int failure_ = 0;
+    bool failedReading_ = false;
     std::string failedAt_;
+    std::string leftOver_;
 };
 
 // The real file behind `treeFile`, which a save writes and whose lock, change check and
@@ -91,8 +99,11 @@ bool isCompanionFolder(const std::string& folder, int* unreadable = nullptr);
 // Finishes or undoes a save of `treeFile` that was interrupted, so that the file and its
 // companion folder form one pair again, and removes what the save left behind (the folder
 // being built, the old folder set aside, a temporary tree file). Nothing when no save was
-// interrupted. False when a folder could not be put in its place.
-bool repairInterruptedSave(const std::string& treeFile, const std::string& companionFolder);
+// interrupted. False when a folder could not be put in its place. No folder that may hold the
+// only copy of a picture is ever deleted: an old folder set aside that cannot be deleted, or one
+// that belongs to no file, moves aside under a free name of its own, given in `leftOver`.
+bool repairInterruptedSave(const std::string& treeFile, const std::string& companionFolder,
+                           std::string* leftOver = nullptr);
 
 // Keeps the damaged tree file (the real file behind a link) beside it as a pair of its own,
 // before a save replaces it: a copy of the file with its times and permissions under the name

@@ -410,6 +410,7 @@ SaveResult saveTreeFile(Rod& tree, const Clovek* current, TreeFileEnvironment& e
         return result;
     }
     TreePairSave save(tree.fileName, companion);
+    result.leftOverFolder = save.leftOver();
     if (save.foreign()) {
         result.foreignFolder = true;
         result.failedPath = withoutTrailingSlashes(companion);
@@ -417,6 +418,7 @@ SaveResult saveTreeFile(Rod& tree, const Clovek* current, TreeFileEnvironment& e
         return result;
     }
     if (!save.ready()) {
+        result.unreadable = save.failedReading();
         result.failedPath = save.failedAt().empty() ? withoutTrailingSlashes(companion) : save.failedAt();
         result.reason = reasonOf(save.failure());
         result.error = "Cannot make the folder \"" + result.failedPath + "\": " + result.reason;
@@ -434,6 +436,7 @@ SaveResult saveTreeFile(Rod& tree, const Clovek* current, TreeFileEnvironment& e
         return result;
     }
     if (env.keepUnrecordedMedia && !save.keepStoredCopiesLeft()) {
+        result.unreadable = save.failedReading();
         result.failedPath = save.failedAt();
         result.reason = reasonOf(save.failure());
         result.error = "Cannot keep \"" + result.failedPath + "\": " + result.reason;
@@ -457,6 +460,7 @@ SaveResult saveTreeFile(Rod& tree, const Clovek* current, TreeFileEnvironment& e
         result.error = e.Message();
         return result;
     }
+    result.leftOverFolder = save.leftOver();
     result.written = true;
     return result;
 }

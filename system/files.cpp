@@ -100,6 +100,10 @@ bool removeTreeAt(int parentFd, const std::string& name)
         return errno == ENOENT;
     if (!S_ISDIR(st.st_mode))
         return ::unlinkat(parentFd, name.c_str(), 0) == 0 || errno == ENOENT;
+    // A folder made read-only (by the person, or carried so by a save) is opened to its owner
+    // first: nothing in it could be removed otherwise.
+    if ((st.st_mode & S_IRWXU) != S_IRWXU && st.st_uid == ::geteuid())
+        ::fchmodat(parentFd, name.c_str(), (st.st_mode & 07777) | S_IRWXU, 0);
     int fd = ::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0) {
         if (DIR* dir = ::fdopendir(fd)) {

@@ -49,7 +49,8 @@ bool matchesFilter(const std::string& name, const std::string& filter);
 
 // Deletes a folder with everything below it, never following a symbolic link: a link found
 // inside is removed itself and what it points to stays untouched; when `folder` itself is a
-// link (or a file), only it goes. Because this wipes whole trees, it refuses (answers false, deletes
+// link (or a file), only it goes. A folder below whose owner may not write it is made writable
+// to its owner first. Because this wipes whole trees, it refuses (answers false, deletes
 // nothing) an empty path, "/" (or only slashes) and any path with a ".." component, so a
 // damaged name from a file can never climb out of the folder it meant. Single failures below
 // do not stop the rest; the answer is true when nothing is left at `folder`. A folder that

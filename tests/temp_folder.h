@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TempFolder {
 public:
@@ -39,3 +42,28 @@ public:
 private:
     std::string path_;
 };
+
+// Runs `check` where permissions bind: as it is for an ordinary user, else as "nobody" in a
+// child process, `folder` given to that user first. Answers what went wrong, "" for nothing.
+inline std::string asOrdinaryUser(const std::string& folder, const std::function<std::string()>& check)
+{
+    if (::geteuid() != 0)
+        return check();
+    int ends[2];
+    if (std::system(("chown -R 65534:65534 " + folder).c_str()) != 0 || ::pipe(ends) != 0)
+        return "no ordinary user";
+    if (::fork() == 0) {
+        const std::string failure =
+            ::setgid(65534) == 0 && ::setuid(65534) == 0 ? check() : "no ordinary user";
+        const std::string told = failure.empty() ? "." : failure; // "." : passed
+        ::_exit(::write(ends[1], told.data(), told.size()) < 0 ? 1 : 0);
+    }
+    ::close(ends[1]);
+    std::string told;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        told.append(buffer, size_t(n));
+    ::close(ends[0]);
+    ::wait(nullptr);
+    return told == "." ? "" : told.empty() ? "the check died" : told;
+}

@@ -127,7 +127,7 @@ TEST_F(Language, FailedWriteBackStillGivesTheDefaultAndComplainsOncePerLoad)
     EXPECT_EQ(lang.langText("menu", "napoveda", "Nápověda"), "Nápověda");
     EXPECT_EQ(lang.langText("menu", "konec", "jiný"), "Konec"); // kept in memory, no new write
     EXPECT_EQ(attempts, 2);
-    EXPECT_EQ(messages, (Lines{"Problém při práci s jazykovým souborem!"}));
+    EXPECT_EQ(messages, (Lines{"Problém při práci s jazykovým souborem!\n" + langPath()}));
     EXPECT_EQ(read(langPath()), (Lines{"[menu]", "soubor=Soubor"}));
     EXPECT_FALSE(fs::exists(logPath()));
 
@@ -253,6 +253,6 @@ TEST_F(Language, ABatchThatCannotWriteReportsOnceWhenItEnds)
         EXPECT_EQ(lang.langText("menu", "konec", "Konec"), "Konec");
         EXPECT_TRUE(messages.empty());
     }
-    EXPECT_EQ(messages, (Lines{kLanguageFileProblem}));
+    EXPECT_EQ(messages, (Lines{std::string(kLanguageFileProblem) + "\n" + langPath()}));
     EXPECT_EQ(lang.langText("menu", "soubor", "x"), "Soubor");
 }

@@ -8,10 +8,12 @@
 #include "shell/lang_form.h"
 #include "system/codec.h"
 #include "system/inifile.h"
+#include "system/system_reasons.h"
 #include "temp_folder.h"
 #include "toolkit/useractions.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -75,9 +77,17 @@ TEST_F(LanguageCommand, UnwritableLanguageFolderComplainsOncePerLoad)
     EXPECT_EQ(hl.allPersonsGroupName, "_VŠICHNI");
     EXPECT_EQ(hl.langText("menu", "soubor", "Soubor"), "Soubor");
     EXPECT_EQ(hl.langText("menu", "konec", "Konec"), "Konec");
-    EXPECT_EQ(script.messageTexts(), (Lines{"Problém při práci s jazykovým souborem!"}));
+    const std::string problem = "Problém při práci s jazykovým souborem!\n" + hl.programFolder + "data/lang/";
+    EXPECT_EQ(script.messageTexts(), (Lines{problem + "cestina.lan\n" + systemReasonText(ENOENT)}));
     hl.loadLanguage();
     EXPECT_EQ(script.messageTexts().size(), 2u);
+    // A folder of the file's name says so.
+    hl.programFolder = root.path();
+    std::filesystem::create_directories(root.path() + "data/lang/cestina.lan");
+    hl.loadLanguage();
+    hl.langText("menu", "novy", "Nový");
+    EXPECT_EQ(script.messageTexts().back(), "Problém při práci s jazykovým souborem!\n" + root.path() +
+                                                "data/lang/cestina.lan\n" + systemReasonText(EISDIR));
 }
 
 TEST_F(LanguageCommand, LoadRefillsTheGroupsComboOnlyForATreeWithPersons)

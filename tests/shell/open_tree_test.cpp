@@ -65,7 +65,7 @@ struct OpenTree : ProgramTest {
     // Six persons, each with a portrait and a photo (small JPEGs, each its own), and a photo of
     // the folder that no record names; saved, then cut in half, so that a lenient read leaves
     // persons out. Answers every picture of the folder by name, with its bytes.
-    std::map<std::string, std::string> writeCutTreeWithPictures(const std::string& name)
+    std::map<std::string, std::string> writeCutTreeWithPictures(const std::string& name, bool cut = true)
     {
         Rod tree(path(name));
         const auto picture = [](int seed) {
@@ -96,7 +96,8 @@ struct OpenTree : ProgramTest {
             for (const std::string& file : listFolder(companion + sub))
                 pictures[sub + file] = readFileBytes(companion + sub + file);
         const std::string whole = readFileBytes(path(name));
-        writeFileAtomic(path(name), whole.substr(0, whole.size() / 2));
+        if (cut)
+            writeFileAtomic(path(name), whole.substr(0, whole.size() / 2));
         return pictures;
     }
     // Whether the folder holds each of the pictures, byte for byte.
@@ -520,6 +521,31 @@ TEST_F(OpenTree, NothingADamagedTreeNamesIsLostToALaterSave)
     EXPECT_GE(portraits, 1);
 }
 
+// One changed digit in a photo's record leaves a person's link naming no record: the file is
+// damaged, and opened on Yes no save deletes the photo whose record the damage took.
+TEST_F(OpenTree, ALinkToARecordTheFileDoesNotHoldIsDamage)
+{
+    const std::map<std::string, std::string> pictures = writeCutTreeWithPictures("strom.rod", false);
+    SavedFile saved = bodyOf(path("strom.rod"));
+    size_t at = saved.body.find("[fotky]\r\n6\r\n") + 12;
+    for (int line = 0; line < 8; ++line) // the third record's number
+        at = saved.body.find("\r\n", at) + 2;
+    ASSERT_EQ(saved.body.substr(at, 3), "2\r\n");
+    saved.body[at] = '7';
+    writeBack(path("strom.rod"), saved);
+    script.press("Kinvelor", "neBT");
+    EXPECT_EQ(hl().openTree(path("strom.rod")), 1);
+    ASSERT_FALSE(script.messageTexts().empty());
+    EXPECT_NE(script.messageTexts()[0].find("odkaz na záznam, který soubor nemá [foto] „2“"),
+              std::string::npos)
+        << script.messageTexts()[0];
+    openWhatCanBeRead(path("strom.rod"));
+    for (int save = 0; save < 2; ++save)
+        user::click(hl().layout().Ulozit1);
+    expectPictures(path("strom/"), pictures);
+    expectPictures(path("strom.poskozeny/"), pictures);
+}
+
 // A Save As onto the damaged file through ".." or a link replaces the same file: it is kept first.
 TEST_F(OpenTree, ADamagedFileReachedByAnotherNameIsKeptBeforeItIsReplaced)
 {
@@ -541,6 +567,23 @@ TEST_F(OpenTree, ADamagedFileReachedByAnotherNameIsKeptBeforeItIsReplaced)
         EXPECT_TRUE(std::filesystem::is_directory(withoutExtension(kept))) << other;
         closeWithoutSaving();
     }
+    // A sync tool puts the same bytes in its place as a new file: asked, the save keeps that.
+    writeFileAtomic(file, damaged);
+    openWhatCanBeRead(file);
+    writeFileAtomic(file, damaged);
+    script.press("Kinvelor", "anoBT");
+    user::click(hl().layout().Ulozit1);
+    EXPECT_EQ(script.messageTexts(), Lines{keptMessage(path("strom.poskozeny3.rod"))});
+    EXPECT_EQ(readFileBytes(path("strom.poskozeny3.rod")), damaged);
+    closeWithoutSaving();
+    // A name without an extension is refused at once as any such name, with nothing kept.
+    writeFileAtomic(path("rodina"), damaged);
+    openWhatCanBeRead(path("rodina"));
+    user::click(hl().layout().Ulozit1);
+    ASSERT_EQ(script.messageTexts().size(), 1u);
+    EXPECT_NE(script.messageTexts()[0].find("Pod tímto jménem nelze lipoveta uložit"), std::string::npos);
+    EXPECT_EQ(readFileBytes(path("rodina")), damaged);
+    EXPECT_FALSE(exists(path("rodina.poskozeny.rod")));
 }
 
 // A kept copy that cannot be made refuses that save with its reason, and the next save tries
@@ -563,10 +606,16 @@ TEST_F(OpenTree, AKeptCopyThatFailsRefusesOnlyThatSaveAndAGoneFileNone)
     EXPECT_EQ(readFileBytes(file), damaged);
     EXPECT_FALSE(exists(path("strom.poskozeny.rod")));
     EXPECT_FALSE(exists(path("strom.poskozeny")));
+    // A save that fails once the copy is kept names the copy in its refusal.
     script.clearRecords();
-    user::click(hl().layout().Ulozit1);
-    EXPECT_EQ(script.messageTexts(), Lines{keptMessage(path("strom.poskozeny.rod"))});
+    {
+        FailingWrites full("strom.rod");
+        user::click(hl().layout().Ulozit1);
+    }
+    ASSERT_EQ(script.messageTexts().size(), 1u);
+    EXPECT_TRUE(script.messageTexts()[0].ends_with(keptMessage(path("strom.poskozeny.rod"))));
     EXPECT_EQ(readFileBytes(path("strom.poskozeny.rod")), damaged);
+    EXPECT_EQ(readFileBytes(file), damaged);
     closeWithoutSaving();
 
     writeFileAtomic(file, damaged);

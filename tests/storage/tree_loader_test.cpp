@@ -469,9 +469,32 @@ TEST_F(TreeLoader, AStoreBeforeTheFirstPersonAndAPersonsListAfterIt)
     Rod tree(writeBody("media.rod", joined({{"<obecne>", "[dokumenty]", "1", "4", "List", "1900", "0"},
                                             person(0, "A"),
                                             {"[dokumenty]", "2", "4", "5"}})));
-    loadCurrentFormat(tree, env);
-    ASSERT_NE(tree.findDocument(4), nullptr);
-    ASSERT_EQ(tree.findPersonByNumber(0)->documents.count(), 1); // 5 names no record
+    // 5 names no record: the damage took it, and the only name of its stored copy.
+    EXPECT_THROW(loadCurrentFormat(tree, env), EDamagedTreeFile);
+    Rod lenient(tree.fileName);
+    EXPECT_EQ(loadCurrentFormat(lenient, env, true).damage.at(0).damage, TreeDamage::unknownRecord);
+    ASSERT_EQ(lenient.findPersonByNumber(0)->documents.count(), 1);
+}
+
+// Two persons whose numbers the damage took get free ones, which no person and no portrait of
+// the folder has, and are named; read whole, such a file is refused.
+TEST_F(TreeLoader, APersonWithoutANumberGetsAFreeOneAndIsNamed)
+{
+    std::filesystem::create_directories(saved("bez/hlavy"));
+    std::ofstream(saved("bez/hlavy/hlava1.jpg")) << "face";
+    const std::string file = writeBody("bez.rod", joined({header(),
+                                                          person(0, "A"),
+                                                          {"<osoba>", "[cisl0]", "1", "[jmeno]", "B"},
+                                                          {"<osoba>", "[jmeno]", "C"}}));
+    Rod whole(file);
+    EXPECT_THROW(loadCurrentFormat(whole, env), EDamagedTreeFile);
+    Rod tree(file);
+    std::vector<std::pair<int, int>> named; // the block's line, the number given
+    for (const DamageNote& n : loadCurrentFormat(tree, env, true).damage)
+        if (n.damage == TreeDamage::noNumber)
+            named.emplace_back(n.line, n.person->number);
+    EXPECT_EQ(named, (std::vector<std::pair<int, int>>{{21, 2}, {26, 3}}));
+    EXPECT_EQ(tree.findPersonByNumber(3)->firstName, "C");
 }
 
 // Read as far as it can be, a list given twice holds its later entries as a value given twice

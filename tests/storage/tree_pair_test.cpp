@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -45,8 +46,8 @@ class TreePair : public TreeFileTest {
 protected:
     // A tree of generation g: its name says g, and each generation holds other media (a photo
     // more or less, a second portrait every other time), each medium's content naming g.
-    void saveGeneration(int g) { saveGeneration(g, file); }
-    void saveGeneration(int g, const std::string& treeFile)
+    SaveResult saveGeneration(int g) { return saveGeneration(g, file); }
+    SaveResult saveGeneration(int g, const std::string& treeFile)
     {
         Rod tree(treeFile);
         tree.treeName = "g" + std::to_string(g);
@@ -60,9 +61,10 @@ protected:
             tree.photoStore.append(std::make_unique<UkFotka>(new Fotka(n)));
         for (const auto& [name, bytes] : expectedMedia(g))
             putWorking(name, bytes);
-        const SaveResult r = saveTreeFile(tree, a, env);
+        SaveResult r = saveTreeFile(tree, a, env);
         if (!r)
             throw std::runtime_error("save failed " + r.error);
+        return r;
     }
     std::map<std::string, std::string> expectedMedia(int g)
     {
@@ -293,10 +295,43 @@ TEST_F(TreePair, AFolderSetAsideByAnUnfinishedSaveComesBackAtTheNextOpen)
     fs::create_directories(save / "strom/foto");
     writeFileAtomic(save / "strom/foto/foto7.jpg", "new picture of a file never written");
     Rod tree(file);
-    loadCurrentFormat(tree, env);
+    // The folder of the save that never wrote its file may hold the only copy of a picture added
+    // before it: it moves aside, named, and is never deleted.
+    EXPECT_EQ(loadCurrentFormat(tree, env).leftOverFolder, save / "strom.neulozeno~");
     EXPECT_EQ(tree.treeName, "g4");
-    expectOnePair("after the open");
+    expectOnePair("after the open", {"strom", "strom.neulozeno~", "strom.rod"});
     EXPECT_EQ(generationOnDisk(), 4);
+    EXPECT_EQ(readBytes(save / "strom.neulozeno~/foto/foto7.jpg"), "new picture of a file never written");
+}
+
+// An old folder whose deletion fails half-way (a picture the system protects, a folder the person
+// made read-only) never makes a later open take the live folder for one never written: every
+// picture stays, and what could not be deleted is left beside the tree and named.
+TEST_F(TreePair, AnOldFolderThatCannotBeDeletedNeverCostsTheLiveFolderAPicture)
+{
+    saveGeneration(2);
+    // As root only an immutable picture binds (where the file system has the flag); as an
+    // ordinary user a folder made read-only.
+    const bool asRoot = ::geteuid() == 0;
+    if (std::system(((asRoot ? "chattr +i " + companion + "foto/foto0.jpg" : "chmod a-w " + companion) +
+                     " 2>/dev/null")
+                        .c_str()) != 0)
+        GTEST_SKIP() << "this file system protects no file";
+    struct Unprotect {
+        std::string folder;
+        ~Unprotect() { std::system(("chattr -R -i " + folder + " 2>/dev/null").c_str()); }
+    } unprotect{save.path()};
+    for (int g = 3; g <= 5; ++g) {
+        const SaveResult r = saveGeneration(g);
+        Rod tree(file);
+        EXPECT_TRUE(loadCurrentFormat(tree, env).missingMedia.empty()) << g;
+        EXPECT_EQ(mediaIn(companion), expectedMedia(g)) << g;
+        EXPECT_FALSE(fs::exists(save / "strom.puvodni~")) << g;
+        if (asRoot && g == 3) {
+            EXPECT_EQ(r.leftOverFolder, save / "strom.puvodni~2");
+            EXPECT_TRUE(fileExists(save / "strom.puvodni~2/foto/foto0.jpg"));
+        }
+    }
 }
 
 TEST_F(TreePair, AFileOfTheUsersInTheFoldersPlaceIsNeverReplaced)
@@ -354,6 +389,33 @@ TEST_F(TreePair, WhatThePersonKeepsInThePictureFolderIsCarriedIntoEveryNewOne)
     EXPECT_TRUE(TreePairSave(save / "cizi.rod", save / "cizi/").foreign());
     EXPECT_EQ(listFolder(save / "cizi", "*", ListKind::All),
               (std::vector<std::string>{"Thumbs.db", "foto", "smlouva.pdf"}));
+
+    // Where permissions bind: a folder the person made read-only is carried so once its files
+    // are in, and one the save cannot read stops it as a folder not read, named.
+    fs::create_directories(companion + "foto/archiv");
+    writeFileAtomic(companion + "foto/archiv/sken1.png", "scan 1");
+    fs::permissions(companion + "foto/archiv", fs::perms(0555));
+    EXPECT_EQ(asOrdinaryUser(root.path(),
+                             [&]() -> std::string {
+                                 try {
+                                     saveGeneration(5);
+                                     saveGeneration(6);
+                                 } catch (const std::exception& e) {
+                                     return e.what();
+                                 }
+                                 if (fs::status(companion + "foto/archiv").permissions() != fs::perms(0555) ||
+                                     !fileExists(companion + "foto/archiv/sken1.png") ||
+                                     fs::exists(save / "strom.puvodni~"))
+                                     return "the folder changed";
+                                 fs::permissions(companion + "soubory/dopisy", fs::perms::none);
+                                 TreePairSave pair(file, companion);
+                                 return pair.failedReading() &&
+                                                pair.failedAt() == companion + "soubory/dopisy"
+                                            ? ""
+                                            : "told as " + pair.failedAt();
+                             }),
+              "");
+    std::system(("chmod -R u+rwx " + root.path()).c_str());
 }
 
 TEST_F(TreePair, ALinkOrASecondNameOfTheFileReachesItsLockAndItsPictures)
@@ -435,7 +497,7 @@ TEST_F(TreePair, ADamagedFileIsKeptAsAPairWithEveryStoredCopyOfItsFolder)
     std::ofstream(companion + "foto/foto9.jpg") << "unrecorded";
     std::ofstream(companion + "foto/sken.png") << "scan";
     const std::map<std::string, std::string> stored = mediaIn(companion);
-    fs::create_directories(saved("strom.poskozeny")); // a name taken goes on to the next
+    fs::create_directories(saved("strom.poskozeny/foto")); // a name taken goes on to the next
 
     const std::string kept = keepDamagedTreeFile(file);
     EXPECT_EQ(kept, saved("strom.poskozeny2.rod"));
@@ -455,6 +517,25 @@ TEST_F(TreePair, ADamagedFileIsKeptAsAPairWithEveryStoredCopyOfItsFolder)
     }
     EXPECT_FALSE(fs::exists(saved("strom.poskozeny3")));
     EXPECT_FALSE(fs::exists(saved("strom.poskozeny3.rod")));
+    // What a keep killed on the way left is cleared, and its name taken again: a folder with the
+    // keep's mark, one made just before the kill, and a temporary copy of the file.
+    fs::create_directories(saved("strom.poskozeny3/foto"));
+    writeFileAtomic(saved("strom.poskozeny3/ulozeni.rdk"), "");
+    fs::create_hard_link(companion + "foto/foto9.jpg", saved("strom.poskozeny3/foto/foto9.jpg"));
+    writeFileAtomic(saved("strom.poskozeny3.rod.AbC123.tmp~"), "half");
+    fs::create_directories(saved("strom.poskozeny4"));
+    EXPECT_EQ(keepDamagedTreeFile(file), saved("strom.poskozeny3.rod"));
+    EXPECT_EQ(mediaIn(saved("strom.poskozeny3/")), expected);
+    EXPECT_EQ(keepDamagedTreeFile(file), saved("strom.poskozeny4.rod"));
+    EXPECT_EQ(listFolder(save.path(), "strom.poskozeny*", ListKind::All),
+              (std::vector<std::string>{"strom.poskozeny", "strom.poskozeny2", "strom.poskozeny2.rod",
+                                        "strom.poskozeny3", "strom.poskozeny3.rod", "strom.poskozeny4",
+                                        "strom.poskozeny4.rod"}));
+    EXPECT_FALSE(fileExists(saved("strom.poskozeny4/ulozeni.rdk")));
+    // A file whose name has no extension keeps a pair whose folder is not the file itself.
+    fs::copy_file(file, saved("rodina"));
+    EXPECT_EQ(keepDamagedTreeFile(saved("rodina")), saved("rodina.poskozeny.rod"));
+    EXPECT_TRUE(fs::is_directory(saved("rodina.poskozeny")));
     fs::remove(file);
     try {
         keepDamagedTreeFile(file);
@@ -462,5 +543,5 @@ TEST_F(TreePair, ADamagedFileIsKeptAsAPairWithEveryStoredCopyOfItsFolder)
     } catch (const EInOutError& e) {
         EXPECT_EQ(e.ErrorCode, ENOENT);
     }
-    EXPECT_FALSE(fs::exists(saved("strom.poskozeny3")));
+    EXPECT_FALSE(fs::exists(saved("strom.poskozeny5")));
 }
