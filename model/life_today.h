@@ -24,7 +24,6 @@ public:
     bool longerAgoThanALife(const Datum& date) const;
 
 private:
-
     Datum today_;
     int maxAge_;
 };
