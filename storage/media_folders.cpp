@@ -214,9 +214,25 @@ bool copyMedium(const std::string& fromFolder, const std::string& toFolder, cons
     return copyFile(joinPath(fromFolder, name), joinPath(toFolder, name), true, durable);
 }
 
-bool storeMedium(const std::string& fromFolder, const std::string& toFolder, const std::string& name)
+bool storeMedium(const std::string& fromFolder, const std::string& toFolder, const std::string& name,
+                 FileIds* onDisk, bool fromCompanion)
 {
     const std::string from = joinPath(fromFolder, name);
+    const std::string to = joinPath(toFolder, name);
+    struct stat info;
+    if (::stat(from.c_str(), &info) != 0) {
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR)
+            return false;
+        throw EUnreadableMedium("Cannot read file \"" + from + "\": " + std::strerror(err), err, from);
+    }
+    if (!S_ISREG(info.st_mode))
+        throw EUnreadableMedium("Not a file: \"" + from + "\"", EISDIR, from);
+    if (fromCompanion || info.st_nlink > 1) {
+        if (linkOrCopyFile(from, to, false) && onDisk)
+            onDisk->insert(FileId{info.st_dev, info.st_ino});
+        return true;
+    }
     const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (source < 0) {
         const int err = errno;
@@ -228,22 +244,26 @@ bool storeMedium(const std::string& fromFolder, const std::string& toFolder, con
         int fd;
         ~Closer() { ::close(fd); }
     } closer{source};
-    struct stat info;
-    if (::fstat(source, &info) != 0 || !S_ISREG(info.st_mode))
-        throw EUnreadableMedium("Not a file: \"" + from + "\"", EISDIR, from);
     replaceFile(
-        joinPath(toFolder, name), [source](int fd) { return copyDescriptor(source, fd); }, false);
+        to, [source](int fd) { return copyDescriptor(source, fd); }, false);
     return true;
 }
 
 bool fetchMedium(const std::string& companionFolder, const std::string& workingFolder,
                  const std::string& name)
 {
-    const std::string source = findFileCaseInsensitive(joinPath(companionFolder, name));
-    if (source.empty())
-        return false;
-    // The working copy is a scratch copy of one that the companion folder keeps: syncing it to
-    // the disk protects nothing, and a sync per picture made a tree with thousands of them take
-    // many seconds to open. A save syncs what it stores.
-    return copyFile(source, joinPath(workingFolder, name), true, false);
+    std::string source = joinPath(companionFolder, name);
+    // One that cannot be read is told as such by the loader. The exact name is tried first: a
+    // look through the folder for another letter case costs far more.
+    if (::access(source.c_str(), R_OK) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            return false;
+        source = findFileCaseInsensitive(source);
+        if (source.empty() || ::access(source.c_str(), R_OK) != 0)
+            return false;
+    }
+    // The working copy is a scratch name of one that the companion folder keeps: syncing it to
+    // the disk protects nothing. A save syncs what it stores.
+    linkOrCopyFile(source, joinPath(workingFolder, name), false);
+    return true;
 }

@@ -325,17 +325,17 @@ std::string savedStateBytes(const std::vector<std::string>& body)
 
 std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& workingFolder,
                                        const std::string& into, const std::string& previous,
-                                       TreeProgress& wait)
+                                       TreeProgress& wait, FileIds* onDisk)
 {
     std::vector<std::string> missing;
     auto copy = [&](const std::string& name) {
         try {
             // The copies are flushed together when the save commits.
-            if (storeMedium(workingFolder, into, name))
+            if (storeMedium(workingFolder, into, name, onDisk))
                 return;
             missing.push_back(joinPath(workingFolder, name));
             if (!previous.empty())
-                storeMedium(previous, into, name);
+                storeMedium(previous, into, name, onDisk, true);
         } catch (const EUnreadableMedium& e) {
             EMediumNotStored failure(e.Message(), e.ErrorCode, name);
             failure.unreadablePath = e.path;
@@ -423,8 +423,11 @@ SaveResult saveTreeFile(Rod& tree, const Clovek* current, TreeFileEnvironment& e
         return result;
     }
     const std::string previous = env.previousTreeFile == tree.fileName ? save.currentFolder() : "";
+    FileIds onDisk;
     try {
-        result.missingMedia = copyTreeMedia(tree, env.workingFolder, save.folder(), previous, env.wait);
+        result.missingMedia =
+            copyTreeMedia(tree, env.workingFolder, save.folder(), previous, env.wait, &onDisk);
+        save.alreadyOnDisk(std::move(onDisk));
     } catch (const EMediumNotStored& e) {
         result.unreadable = !e.unreadablePath.empty();
         result.failedPath = result.unreadable ? e.unreadablePath : save.currentFolder() + e.medium;
