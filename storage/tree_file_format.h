@@ -117,6 +117,14 @@ struct LoadReport {
     // What a tree read as far as it can be held that a whole file does not, in the file's order;
     // the last one stopped the reading when its file was cut or zeroed there.
     std::vector<DamageNote> damage;
+    // Stored copies that are there but whose working copy could not be made (a full disk): the
+    // working copy's path and the system's error number. Their records stay too, and a save
+    // keeps the stored copy.
+    struct NotFetched {
+        std::string path;
+        int error = 0;
+    };
+    std::vector<NotFetched> notFetchedMedia;
 };
 
 // Which loader a file's third line (the version line) calls for.

@@ -19,12 +19,14 @@
 #include "system/codec.h"
 #include "system/datetime.h"
 #include "system/fileio.h"
+#include "system/files.h"
 #include "system/numbers.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -84,6 +86,7 @@ public:
     void fetchPortraits();
     void linkPartnerships(const ChainIndex& chain);
     std::vector<std::string> takeMissingMedia() { return std::move(missing_); }
+    std::vector<LoadReport::NotFetched> takeNotFetchedMedia() { return std::move(notFetched_); }
     std::string lastLine() const { return cp1250ToUtf8(c_.lastNonEmptyLine()); }
 
     // --- what the keys do ---
@@ -229,9 +232,16 @@ public:
     std::vector<const Clovek*> takeUnreadableDates();
     template<class Link> void mediaLinks(SparseList Clovek::*list)
     {
-        for (int i = count(); i > 0 && !c_.overrun; --i)
-            if (auto* record = (tree_.*Link::find)(number()))
-                (person().*list).append(std::make_unique<typename Link::Ref>(record));
+        // Found among the records read, not by a walk of the store: a walk per link made a tree
+        // of thousands of photos take a second to open.
+        using Record = std::remove_pointer_t<std::invoke_result_t<decltype(Link::find), Rod&, int>>;
+        constexpr int store = std::is_same_v<Record, Fotka> ? 0 : std::is_same_v<Record, Dokument> ? 1 : 2;
+        for (int i = count(); i > 0 && !c_.overrun; --i) {
+            const auto found = readRecords_[store].find(number());
+            if (found != readRecords_[store].end())
+                (person().*list)
+                    .append(std::make_unique<typename Link::Ref>(static_cast<Record*>(found->second)));
+        }
     }
     template<class Record, class Ref> void pictureStore(Prvky& store, std::string (*stored)(int));
     void fileStore();
@@ -275,6 +285,7 @@ private:
     };
     std::vector<ParentNumbers> parents_;
     std::vector<std::string> missing_;
+    std::vector<LoadReport::NotFetched> notFetched_;
     std::vector<Clovek*> portraits_;
     std::vector<const Clovek*> unreadable_;
     // The block being read, and the keys it has had (by their numbers in the key table).
@@ -355,8 +366,13 @@ void CurrentFormatLoader::newPartnership()
 
 void CurrentFormatLoader::fetch(const std::string& name)
 {
-    if (!companion_.empty() && fetchMedium(companion_, env_.workingFolder, name))
+    try {
+        if (!companion_.empty() && fetchMedium(companion_, env_.workingFolder, name))
+            return;
+    } catch (const EInOutError& e) {
+        notFetched_.push_back({joinPath(env_.workingFolder, name), e.ErrorCode != 0 ? e.ErrorCode : EIO});
         return;
+    }
     missing_.push_back(companion_ + name);
 }
 
@@ -974,6 +990,7 @@ LoadReport loadCurrentFormat(Rod& tree, TreeFileEnvironment& env, bool readWhatC
     env.wait.advance(1);
     tree.sortPartnershipLists();
     env.wait.advance(5);
-    return LoadReport{
-        loader.takeMissingMedia(), {}, loader.lastLine(), loader.takeUnreadableDates(), loader.takeDamage()};
+    return LoadReport{loader.takeMissingMedia(), {},
+                      loader.lastLine(),         loader.takeUnreadableDates(),
+                      loader.takeDamage(),       loader.takeNotFetchedMedia()};
 }
