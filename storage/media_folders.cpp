@@ -16,7 +16,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -215,7 +217,7 @@ bool copyMedium(const std::string& fromFolder, const std::string& toFolder, cons
 }
 
 bool storeMedium(const std::string& fromFolder, const std::string& toFolder, const std::string& name,
-                 FileIds* onDisk, bool fromCompanion)
+                 FileId* onDisk, bool fromCompanion)
 {
     const std::string from = joinPath(fromFolder, name);
     const std::string to = joinPath(toFolder, name);
@@ -230,7 +232,7 @@ bool storeMedium(const std::string& fromFolder, const std::string& toFolder, con
         throw EUnreadableMedium("Not a file: \"" + from + "\"", EISDIR, from);
     if (fromCompanion || info.st_nlink > 1) {
         if (linkOrCopyFile(from, to, false) && onDisk)
-            onDisk->insert(FileId{info.st_dev, info.st_ino});
+            *onDisk = FileId{info.st_dev, info.st_ino};
         return true;
     }
     const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
@@ -266,4 +268,29 @@ bool fetchMedium(const std::string& companionFolder, const std::string& workingF
     // the disk protects nothing. A save syncs what it stores.
     linkOrCopyFile(source, joinPath(workingFolder, name), false);
     return true;
+}
+
+void carryBySubfolder(const std::vector<std::string>& names, const std::function<void(size_t index)>& carry)
+{
+    std::vector<std::vector<size_t>> groups;
+    std::vector<std::string_view> folders;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string_view folder = std::string_view(names[i]).substr(0, names[i].find('/'));
+        auto at = std::find(folders.begin(), folders.end(), folder);
+        if (at == folders.end()) {
+            folders.push_back(folder);
+            groups.emplace_back();
+            at = folders.end() - 1;
+        }
+        groups[size_t(at - folders.begin())].push_back(i);
+    }
+    const auto carryGroup = [&](const std::vector<size_t>& group) {
+        for (size_t i : group)
+            carry(i);
+    };
+    std::vector<std::jthread> others;
+    for (size_t g = 1; g < groups.size(); ++g)
+        others.emplace_back(carryGroup, std::cref(groups[g]));
+    if (!groups.empty())
+        carryGroup(groups[0]);
 }

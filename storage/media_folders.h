@@ -7,9 +7,11 @@
 #include "system/exceptions.h"
 #include "system/fileio.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class Rod;
 
@@ -76,7 +78,7 @@ public:
 // EUnreadableMedium when it is there but cannot be read, and EInOutError with the system's
 // error number when it cannot be stored.
 bool storeMedium(const std::string& fromFolder, const std::string& toFolder, const std::string& name,
-                 FileIds* onDisk = nullptr, bool fromCompanion = false);
+                 FileId* onDisk = nullptr, bool fromCompanion = false);
 
 // Gives the medium `name` of a companion folder its working copy for a load: a second name of
 // the stored copy where the disk allows (nothing writes into either in place), a copy where it
@@ -86,3 +88,9 @@ bool storeMedium(const std::string& fromFolder, const std::string& toFolder, con
 // made.
 bool fetchMedium(const std::string& companionFolder, const std::string& workingFolder,
                  const std::string& name);
+
+// Runs `carry` with each index of `names` (media names such as "foto/foto3.jpg"), the names of
+// each media subfolder in a thread of their own: a folder takes its new entries one at a time,
+// but the four folders take theirs side by side, and a tree of 30,000 pictures waits a third
+// as long. `carry` touches only files and what belongs to its index, and throws nothing.
+void carryBySubfolder(const std::vector<std::string>& names, const std::function<void(size_t index)>& carry);

@@ -84,6 +84,9 @@ public:
     // Frees every placeholder that still stands for a person (also after a failed read).
     void resolvePlaceholders();
     void fetchPortraits();
+    // Fetches every stored copy noted (fetch), each subfolder's side by side; remembers those
+    // not there as missing, and those whose working copy could not be made with the reason.
+    void fetchAll();
     void linkPartnerships(const ChainIndex& chain);
     std::vector<std::string> takeMissingMedia() { return std::move(missing_); }
     std::vector<LoadReport::NotFetched> takeNotFetchedMedia() { return std::move(notFetched_); }
@@ -252,7 +255,7 @@ public:
 
 private:
     void readRecord(MediaRecord& record, bool withType, std::string* type);
-    // Fetches a stored copy into the working folder; remembers it as missing when it is not there.
+    // Notes a stored copy to be fetched into the working folder.
     void fetch(const std::string& name);
 
     // A line as the person is told it: UTF-8, and no longer than a line of a message.
@@ -286,6 +289,8 @@ private:
     std::vector<ParentNumbers> parents_;
     std::vector<std::string> missing_;
     std::vector<LoadReport::NotFetched> notFetched_;
+    // The media the file names, in its order, each fetched once the whole file is read.
+    std::vector<std::string> toFetch_;
     std::vector<Clovek*> portraits_;
     std::vector<const Clovek*> unreadable_;
     // The block being read, and the keys it has had (by their numbers in the key table).
@@ -366,14 +371,30 @@ void CurrentFormatLoader::newPartnership()
 
 void CurrentFormatLoader::fetch(const std::string& name)
 {
-    try {
-        if (!companion_.empty() && fetchMedium(companion_, env_.workingFolder, name))
-            return;
-    } catch (const EInOutError& e) {
-        notFetched_.push_back({joinPath(env_.workingFolder, name), e.ErrorCode != 0 ? e.ErrorCode : EIO});
-        return;
+    toFetch_.push_back(name);
+}
+
+void CurrentFormatLoader::fetchAll()
+{
+    // 0: fetched; -1: not in the companion folder; else why its working copy was not made.
+    std::vector<int> outcome(toFetch_.size(), -1);
+    if (!companion_.empty())
+        carryBySubfolder(toFetch_, [&](size_t i) {
+            try {
+                outcome[i] = fetchMedium(companion_, env_.workingFolder, toFetch_[i]) ? 0 : -1;
+            } catch (const EInOutError& e) {
+                outcome[i] = e.ErrorCode > 0 ? e.ErrorCode : EIO;
+            } catch (...) {
+                outcome[i] = EIO;
+            }
+        });
+    for (size_t i = 0; i < toFetch_.size(); ++i) {
+        if (outcome[i] < 0)
+            missing_.push_back(companion_ + toFetch_[i]);
+        else if (outcome[i] > 0)
+            notFetched_.push_back({joinPath(env_.workingFolder, toFetch_[i]), outcome[i]});
     }
-    missing_.push_back(companion_ + name);
+    toFetch_.clear();
 }
 
 void CurrentFormatLoader::portrait()
@@ -978,6 +999,7 @@ LoadReport loadCurrentFormat(Rod& tree, TreeFileEnvironment& env, bool readWhatC
         throw;
     }
     loader.fetchPortraits();
+    loader.fetchAll();
     {
         const ChainIndex chain(tree.firstPerson);
         loader.linkPartnerships(chain);

@@ -2,6 +2,7 @@
 
 #include "system/exceptions.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -269,7 +270,8 @@ int& refusedLinkError()
 // Six letters and digits that no earlier call of this process gave.
 std::string uniqueTag()
 {
-    static unsigned long long counter = 0;
+    // Pictures are carried in several threads at once (storage/media_folders.h).
+    static std::atomic<unsigned long long> counter = 0;
     unsigned long long n = (static_cast<unsigned long long>(::getpid()) << 32) ^
                            (static_cast<unsigned long long>(::time(nullptr)) << 16) ^ ++counter * 2654435761u;
     static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";

@@ -68,12 +68,13 @@ TEST_F(TreeWriter, AnUnchangedPictureIsNeverCopiedAndAChangedOneNeverReachesTheS
 {
     Rod tree(saved("strom.rod")), opened(saved("strom.rod"));
     Clovek* shown = savedAndOpened(tree, opened);
-    const std::string photo = saved("strom/") + photoFileName(0), face = saved("strom/hlavy/hlava0.jpg");
+    const std::string photo = saved("strom/") + photoFileName(0);
+    const std::string face = saved("strom/") + portraitFileName(shown->number);
     const ino_t letter = inodeOf(saved("strom/soubory/soubor2.pdf"));
     EXPECT_EQ(inodeOf(env.workingFolder + attachedFileName(2, "pdf")), letter);
     EXPECT_EQ(inodeOf(env.workingFolder + photoFileName(0)), inodeOf(photo));
 
-    writeFileAtomic(env.workingFolder + portraitFileName(0), "new face");
+    writeFileAtomic(env.workingFolder + portraitFileName(shown->number), "new face");
     ASSERT_TRUE(separateFile(env.workingFolder + photoFileName(0)));
     std::ofstream(env.workingFolder + photoFileName(0), std::ios::binary) << "painted over";
     EXPECT_EQ(readBytes(photo), "photo");
@@ -97,7 +98,7 @@ TEST_F(TreeWriter, WhereTheDiskRefusesSecondNamesThePicturesAreCopied)
     EXPECT_EQ(readBytes(env.workingFolder + photoFileName(0)), "photo");
     ASSERT_TRUE(saveTreeFile(opened, shown, env));
     EXPECT_EQ(readBytes(saved("strom/") + photoFileName(0)), "photo");
-    EXPECT_EQ(readBytes(saved("strom/hlavy/hlava0.jpg")), "face");
+    EXPECT_EQ(readBytes(saved("strom/") + portraitFileName(shown->number)), "face");
 }
 
 TEST_F(TreeWriter, ASmallTreeIsWrittenExactlyAsTheHandMadeFile)
