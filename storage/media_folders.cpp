@@ -231,7 +231,19 @@ bool storeMedium(const std::string& fromFolder, const std::string& toFolder, con
     if (!S_ISREG(info.st_mode))
         throw EUnreadableMedium("Not a file: \"" + from + "\"", EISDIR, from);
     if (fromCompanion || info.st_nlink > 1) {
-        if (linkOrCopyFile(from, to, false) && onDisk)
+        bool linked = false;
+        try {
+            linked = linkOrCopyFile(from, to, false);
+        } catch (const EInOutError&) {
+            // Where no second name could be made, a copy that could not read the file is told so.
+            if (::access(from.c_str(), R_OK) != 0) {
+                const int err = errno;
+                throw EUnreadableMedium("Cannot read file \"" + from + "\": " + std::strerror(err), err,
+                                        from);
+            }
+            throw;
+        }
+        if (linked && onDisk)
             *onDisk = FileId{info.st_dev, info.st_ino};
         return true;
     }
