@@ -5,6 +5,9 @@
 // FreshSaveOfManyPartnerships compares a realistic tree of 200,000 persons with one man of
 // 200,000 wives (make_tree_file --partners): the save of the second must not take longer for
 // the one list that holds them all.
+// FreshOpenAndSaveOfPictures opens and saves a tree of 3,000 persons with 900 pictures of 4 KB
+// and of 2 MB (an archive of scans): an unchanged picture costs a directory entry, not its bytes,
+// so the two must take about as long, and the working folder must take next to no disk.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -137,8 +140,36 @@ void FreshSaveOfManyPartnerships(benchmark::State& state)
     fs::remove_all(folder);
 }
 
+// Arg: the bytes of each picture.
+void FreshOpenAndSaveOfPictures(benchmark::State& state)
+{
+    const fs::path folder = fs::temp_directory_path() / ("kinvelor-pictures-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string tree = (folder / "strom.rod").string();
+    const fs::path tools = toolFolder();
+    if (run({(tools / "make_tree_file").string(), "--pictures", "10", "3000", tree,
+             std::to_string(state.range(0))})
+            .empty()) {
+        state.SkipWithError("make_tree_file failed");
+        fs::remove_all(folder);
+        return;
+    }
+    // Saved over itself, as Save does: the pictures stay where they are.
+    std::map<std::string, double> last = roundTrips(state, tools, tree, tree);
+    state.counters["load_s"] = last["load_seconds"];
+    state.counters["save_s"] = last["save_seconds"];
+    state.counters["working_KiB"] = last["working_kib"];
+    fs::remove_all(folder);
+}
+
 } // namespace
 
+BENCHMARK(FreshOpenAndSaveOfPictures)
+    ->Arg(4 << 10)
+    ->Arg(2 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK(FreshSaveOfManyPartnerships)
     ->Arg(0)
     ->Arg(1)

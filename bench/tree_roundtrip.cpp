@@ -3,7 +3,9 @@
 // opens IN as the program opens a tree (the working folder claimed below a program folder of
 // its own, the companion folder's media fetched, the person list built and sorted; no window is
 // shown) and saves it as Save does (over IN) or as Save As does (to OUT), then prints
-//   persons=N load_seconds=L save_seconds=S peak_rss_kib=R
+//   persons=N load_seconds=L save_seconds=S peak_rss_kib=R working_kib=W
+// where W is the disk the working folder took after the open beyond what the companion folder
+// holds (its folders, and its files that are not second names of stored copies).
 // With --read-damaged a damaged IN is opened as far as it can be read (the answer Yes to
 // "Otevřít z něj, co lze přečíst?"), and every message the program shows goes to stderr.
 // Not a feature of the program.
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -24,6 +27,20 @@ namespace {
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The disk below `folder` that no other name shares: what du adds for it beside the companion
+// folder.
+long ownDiskKib(const std::string& folder)
+{
+    long blocks = 0;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        struct stat info;
+        if (::lstat(it->path().c_str(), &info) == 0 && (S_ISDIR(info.st_mode) || info.st_nlink == 1))
+            blocks += info.st_blocks;
+    }
+    return blocks / 2;
 }
 
 long peakRssKib()
@@ -66,6 +83,7 @@ int main(int argc, char** argv)
         const auto loadStart = std::chrono::steady_clock::now();
         const int refused = main.openTree(in);
         const double loadSeconds = secondsSince(loadStart);
+        const long workingKib = ownDiskKib(main.workingFolder);
         tellMessages();
         if (refused || !main.session.tree()) {
             std::fprintf(stderr, "tree_roundtrip: %s could not be opened\n", in.c_str());
@@ -82,8 +100,8 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "tree_roundtrip: %s could not be saved\n", out.c_str());
                 status = 1;
             }
-            std::printf("persons=%d load_seconds=%.3f save_seconds=%.3f peak_rss_kib=%ld\n", persons,
-                        loadSeconds, saveSeconds, peakRssKib());
+            std::printf("persons=%d load_seconds=%.3f save_seconds=%.3f peak_rss_kib=%ld working_kib=%ld\n",
+                        persons, loadSeconds, saveSeconds, peakRssKib(), workingKib);
             std::fflush(stdout);
         }
         // The process ends here: freeing the tree is not what the figures are about.

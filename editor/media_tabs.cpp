@@ -9,10 +9,14 @@
 #include "model/media_lists.h"
 #include "model/rod.h"
 #include "system/exceptions.h"
+#include "system/fileio.h"
 #include "system/files.h"
 #include "system/process.h"
+#include "system/system_reasons.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/keys.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -256,8 +260,18 @@ void PersonEditor::mediaCommentExit(MediaKind kind)
 
 void PersonEditor::openMedia(MediaKind kind)
 {
-    if (const MediaRecord* current = currentMedia(kind))
-        shellOpen(joinPath(port.workingFolderPath(), mediaStoredPath(kind, *current)));
+    const MediaRecord* current = currentMedia(kind);
+    if (!current)
+        return;
+    const std::string path = joinPath(port.workingFolderPath(), mediaStoredPath(kind, *current));
+    // The working copy may be a second name of the saved one; what the desktop's program writes
+    // into it in place must reach the saved tree only through a save.
+    if (!separateFile(path)) {
+        ShowMessage(langText("chyby", "souborNelzeOtevrit", "Soubor se nepodařilo otevřít:") + " " + path +
+                    "\n" + systemReasonText(errno));
+        return;
+    }
+    shellOpen(path);
 }
 
 void PersonEditor::saveMediaToDisk(MediaKind kind)

@@ -153,6 +153,11 @@ void TreeSession::readCurrentFormat(const std::string& fileName, bool readWhatCa
     for (const std::string& path : report.missingMedia)
         if (!companion.empty() && path.starts_with(companion))
             mediaMissingAtOpen_.push_back(path.substr(companion.size()));
+    // Told at the open too: the save keeps their stored copies without naming them again.
+    const std::string working = window_.workingFolderPath();
+    for (const LoadReport::NotFetched& medium : report.notFetchedMedia)
+        if (medium.path.starts_with(working))
+            mediaMissingAtOpen_.push_back(medium.path.substr(working.size()));
     tellLoadReport(report);
     fileOnDisk_ = fileName;
 }

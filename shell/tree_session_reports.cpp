@@ -224,16 +224,21 @@ void TreeSession::tellLoadReport(const LoadReport& report)
         ShowMessage(leftOverText(report.leftOverFolder));
     if (!report.damage.empty())
         tellDamageRead(report);
-    if (!report.missingMedia.empty()) {
-        // A copy that is there but cannot be read is called so, as a save calls it.
+    if (!report.missingMedia.empty() || !report.notFetchedMedia.empty()) {
+        // A copy that is there but cannot be read is called so, as a save calls it; one whose
+        // working copy could not be made (a full disk) is there too, and is named with why.
         const std::string notFound = notFoundText(texts);
         const std::string unreadable = texts.langText("chyby", "nelzePrecist", "Nepodařilo se přečíst:");
+        const std::string unwritable = texts.langText("chyby", "nelzeZapsat", "Nepodařilo se zapsat:");
         std::string message;
         for (const std::string& path : report.missingMedia) {
             const std::string why = whyUnreadable(path);
             message += (message.empty() ? "" : "\n") +
                        (why.empty() ? path + " " + notFound : unreadable + " " + path + " (" + why + ")");
         }
+        for (const LoadReport::NotFetched& medium : report.notFetchedMedia)
+            message += (message.empty() ? "" : "\n") + unwritable + " " + medium.path + " (" +
+                       systemReasonText(medium.error) + ")";
         ShowMessage(message);
     }
     for (const std::string& message : report.messages)

@@ -16,7 +16,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -244,9 +246,37 @@ bool copyMedium(const std::string& fromFolder, const std::string& toFolder, cons
     return copyFile(joinPath(fromFolder, name), joinPath(toFolder, name), true, durable);
 }
 
-bool storeMedium(const std::string& fromFolder, const std::string& toFolder, const std::string& name)
+bool storeMedium(const std::string& fromFolder, const std::string& toFolder, const std::string& name,
+                 FileId* onDisk, bool fromCompanion)
 {
     const std::string from = joinPath(fromFolder, name);
+    const std::string to = joinPath(toFolder, name);
+    struct stat info;
+    if (::stat(from.c_str(), &info) != 0) {
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR)
+            return false;
+        throw EUnreadableMedium("Cannot read file \"" + from + "\": " + std::strerror(err), err, from);
+    }
+    if (!S_ISREG(info.st_mode))
+        throw EUnreadableMedium("Not a file: \"" + from + "\"", EISDIR, from);
+    if (fromCompanion || info.st_nlink > 1) {
+        bool linked = false;
+        try {
+            linked = linkOrCopyFile(from, to, false);
+        } catch (const EInOutError&) {
+            // Where no second name could be made, a copy that could not read the file is told so.
+            if (::access(from.c_str(), R_OK) != 0) {
+                const int err = errno;
+                throw EUnreadableMedium("Cannot read file \"" + from + "\": " + std::strerror(err), err,
+                                        from);
+            }
+            throw;
+        }
+        if (linked && onDisk)
+            *onDisk = FileId{info.st_dev, info.st_ino};
+        return true;
+    }
     const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (source < 0) {
         const int err = errno;
@@ -258,22 +288,51 @@ bool storeMedium(const std::string& fromFolder, const std::string& toFolder, con
         int fd;
         ~Closer() { ::close(fd); }
     } closer{source};
-    struct stat info;
-    if (::fstat(source, &info) != 0 || !S_ISREG(info.st_mode))
-        throw EUnreadableMedium("Not a file: \"" + from + "\"", EISDIR, from);
     replaceFile(
-        joinPath(toFolder, name), [source](int fd) { return copyDescriptor(source, fd); }, false);
+        to, [source](int fd) { return copyDescriptor(source, fd); }, false);
     return true;
 }
 
 bool fetchMedium(const std::string& companionFolder, const std::string& workingFolder,
                  const std::string& name)
 {
-    const std::string source = findFileCaseInsensitive(joinPath(companionFolder, name));
-    if (source.empty())
-        return false;
-    // The working copy is a scratch copy of one that the companion folder keeps: syncing it to
-    // the disk protects nothing, and a sync per picture made a tree with thousands of them take
-    // many seconds to open. A save syncs what it stores.
-    return copyFile(source, joinPath(workingFolder, name), true, false);
+    std::string source = joinPath(companionFolder, name);
+    // One that cannot be read is told as such by the loader. The exact name is tried first: a
+    // look through the folder for another letter case costs far more.
+    if (::access(source.c_str(), R_OK) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            return false;
+        source = findFileCaseInsensitive(source);
+        if (source.empty() || ::access(source.c_str(), R_OK) != 0)
+            return false;
+    }
+    // The working copy is a scratch name of one that the companion folder keeps: syncing it to
+    // the disk protects nothing. A save syncs what it stores.
+    linkOrCopyFile(source, joinPath(workingFolder, name), false);
+    return true;
+}
+
+void carryBySubfolder(const std::vector<std::string>& names, const std::function<void(size_t index)>& carry)
+{
+    std::vector<std::vector<size_t>> groups;
+    std::vector<std::string_view> folders;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string_view folder = std::string_view(names[i]).substr(0, names[i].find('/'));
+        auto at = std::find(folders.begin(), folders.end(), folder);
+        if (at == folders.end()) {
+            folders.push_back(folder);
+            groups.emplace_back();
+            at = folders.end() - 1;
+        }
+        groups[size_t(at - folders.begin())].push_back(i);
+    }
+    const auto carryGroup = [&](const std::vector<size_t>& group) {
+        for (size_t i : group)
+            carry(i);
+    };
+    std::vector<std::jthread> others;
+    for (size_t g = 1; g < groups.size(); ++g)
+        others.emplace_back(carryGroup, std::cref(groups[g]));
+    if (!groups.empty())
+        carryGroup(groups[0]);
 }

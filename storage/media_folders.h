@@ -5,11 +5,13 @@
 // opening copies them back. Both folders hold the subfolders "hlavy", "foto", "dokumenty" and
 // "soubory" with the names of model/media_names.h.
 #include "system/exceptions.h"
+#include "system/fileio.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class Rod;
 
@@ -73,14 +75,31 @@ public:
     std::string path;
 };
 
-// Copies the medium `name` from one media folder to another for a save, without waiting for
-// the disk (the save flushes its folder once). False, with nothing copied, when `fromFolder`
-// holds no such file; raises EUnreadableMedium when it is there but cannot be read, and
-// EInOutError with the system's error number when the copy cannot be written.
-bool storeMedium(const std::string& fromFolder, const std::string& toFolder, const std::string& name);
+// Stores the medium `name` of one media folder under the same name in another for a save,
+// without waiting for the disk (the save flushes its folder once). A file that another name
+// shares is one the program never writes in place, nor hands to another program (separateFile,
+// system/fileio.h): a picture unchanged since it was fetched or stored, which gets one more name
+// (its id goes to `onDisk`: its bytes are on the disk already). So does every stored copy of a
+// companion folder (`fromCompanion`). A file of its own (new, changed, or opened with the
+// desktop's program, which may still write into it) is copied, so that nothing written into
+// the working copy later reaches the folder. Where the disk has no second names it is copied
+// too. False, with nothing stored, when `fromFolder` holds no such file; raises
+// EUnreadableMedium when it is there but cannot be read, and EInOutError with the system's
+// error number when it cannot be stored.
+bool storeMedium(const std::string& fromFolder, const std::string& toFolder, const std::string& name,
+                 FileId* onDisk = nullptr, bool fromCompanion = false);
 
-// Copies the medium `name` from a companion folder into the working folder for a load. A copy
-// whose name differs only in letter case ("FOTO3.JPG") is accepted and stored under the proper
-// name. False when the companion folder has no such medium.
+// Gives the medium `name` of a companion folder its working copy for a load: a second name of
+// the stored copy where the disk allows (nothing writes into either in place), a copy where it
+// does not. A copy whose name differs only in letter case ("FOTO3.JPG") is accepted and stored
+// under the proper name. False when the companion folder has no such medium, or none that can
+// be read; raises EInOutError with the system's error number when the working copy cannot be
+// made.
 bool fetchMedium(const std::string& companionFolder, const std::string& workingFolder,
                  const std::string& name);
+
+// Runs `carry` with each index of `names` (media names such as "foto/foto3.jpg"), the names of
+// each media subfolder in a thread of their own: a folder takes its new entries one at a time,
+// but the four folders take theirs side by side, and a tree of 30,000 pictures waits a third
+// as long. `carry` touches only files and what belongs to its index, and throws nothing.
+void carryBySubfolder(const std::vector<std::string>& names, const std::function<void(size_t index)>& carry);

@@ -122,6 +122,14 @@ struct LoadReport {
     // An old picture folder the repair before the read could not delete, left beside the tree
     // under this name (storage/tree_pair.h); empty for none.
     std::string leftOverFolder;
+    // Stored copies that are there but whose working copy could not be made (a full disk): the
+    // working copy's path and the system's error number. Their records stay too, and a save
+    // keeps the stored copy.
+    struct NotFetched {
+        std::string path;
+        int error = 0;
+    };
+    std::vector<NotFetched> notFetchedMedia;
 };
 
 // Which loader a file's third line (the version line) calls for.

@@ -19,12 +19,14 @@
 #include "system/codec.h"
 #include "system/datetime.h"
 #include "system/fileio.h"
+#include "system/files.h"
 #include "system/numbers.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -88,8 +90,12 @@ public:
     // Frees every placeholder that still stands for a person (also after a failed read).
     void resolvePlaceholders();
     void fetchPortraits();
+    // Fetches every stored copy noted (fetch), each subfolder's side by side; remembers those
+    // not there as missing, and those whose working copy could not be made with the reason.
+    void fetchAll();
     void linkPartnerships(const ChainIndex& chain);
     std::vector<std::string> takeMissingMedia() { return std::move(missing_); }
+    std::vector<LoadReport::NotFetched> takeNotFetchedMedia() { return std::move(notFetched_); }
     std::string lastLine() const { return cp1250ToUtf8(c_.lastNonEmptyLine()); }
 
     // --- what the keys do ---
@@ -237,10 +243,16 @@ public:
     // only name of its stored copy, is what the damage took.
     template<class Link> void mediaLinks(SparseList Clovek::*list)
     {
+        // Found among the records read, not by a walk of the store: a walk per link made a tree
+        // of thousands of photos take a second to open.
+        using Record = std::remove_pointer_t<std::invoke_result_t<decltype(Link::find), Rod&, int>>;
+        constexpr int store = std::is_same_v<Record, Fotka> ? 0 : std::is_same_v<Record, Dokument> ? 1 : 2;
         for (int i = count(); i > 0 && !c_.overrun; --i) {
             const int n = number();
-            if (auto* record = (tree_.*Link::find)(n))
-                (person().*list).append(std::make_unique<typename Link::Ref>(record));
+            const auto found = readRecords_[store].find(n);
+            if (found != readRecords_[store].end())
+                (person().*list)
+                    .append(std::make_unique<typename Link::Ref>(static_cast<Record*>(found->second)));
             else if (!c_.overrun) [[unlikely]]
                 noteOrRefuse(TreeDamage::unknownRecord, key_, std::to_string(n));
         }
@@ -254,7 +266,7 @@ public:
 
 private:
     void readRecord(MediaRecord& record, bool withType, std::string* type);
-    // Fetches a stored copy into the working folder; remembers it as missing when it is not there.
+    // Notes a stored copy to be fetched into the working folder.
     void fetch(const std::string& name);
 
     // A line as the person is told it: UTF-8, and no longer than a line of a message.
@@ -291,6 +303,9 @@ private:
     };
     std::vector<ParentNumbers> parents_;
     std::vector<std::string> missing_;
+    std::vector<LoadReport::NotFetched> notFetched_;
+    // The media the file names, in its order, each fetched once the whole file is read.
+    std::vector<std::string> toFetch_;
     std::vector<Clovek*> portraits_;
     std::vector<const Clovek*> unreadable_;
     // The block being read, and the keys it has had (by their numbers in the key table).
@@ -373,9 +388,30 @@ void CurrentFormatLoader::newPartnership()
 
 void CurrentFormatLoader::fetch(const std::string& name)
 {
-    if (!companion_.empty() && fetchMedium(companion_, env_.workingFolder, name))
-        return;
-    missing_.push_back(companion_ + name);
+    toFetch_.push_back(name);
+}
+
+void CurrentFormatLoader::fetchAll()
+{
+    // 0: fetched; -1: not in the companion folder; else why its working copy was not made.
+    std::vector<int> outcome(toFetch_.size(), -1);
+    if (!companion_.empty())
+        carryBySubfolder(toFetch_, [&](size_t i) {
+            try {
+                outcome[i] = fetchMedium(companion_, env_.workingFolder, toFetch_[i]) ? 0 : -1;
+            } catch (const EInOutError& e) {
+                outcome[i] = e.ErrorCode > 0 ? e.ErrorCode : EIO;
+            } catch (...) {
+                outcome[i] = EIO;
+            }
+        });
+    for (size_t i = 0; i < toFetch_.size(); ++i) {
+        if (outcome[i] < 0)
+            missing_.push_back(companion_ + toFetch_[i]);
+        else if (outcome[i] > 0)
+            notFetched_.push_back({joinPath(env_.workingFolder, toFetch_[i]), outcome[i]});
+    }
+    toFetch_.clear();
 }
 
 void CurrentFormatLoader::portrait()
@@ -1010,6 +1046,7 @@ LoadReport loadCurrentFormat(Rod& tree, TreeFileEnvironment& env, bool readWhatC
     holdStoredCopyNumbers(tree, companionFolderOf(tree.fileName));
     loader.numberTheUnnumbered();
     loader.fetchPortraits();
+    loader.fetchAll();
     {
         const ChainIndex chain(tree.firstPerson);
         loader.linkPartnerships(chain);
@@ -1022,7 +1059,8 @@ LoadReport loadCurrentFormat(Rod& tree, TreeFileEnvironment& env, bool readWhatC
     env.wait.advance(1);
     tree.sortPartnershipLists();
     env.wait.advance(5);
-    return LoadReport{loader.takeMissingMedia(), {},
-                      loader.lastLine(),         loader.takeUnreadableDates(),
-                      loader.takeDamage(),       std::move(leftOver)};
+    return LoadReport{loader.takeMissingMedia(),   {},
+                      loader.lastLine(),           loader.takeUnreadableDates(),
+                      loader.takeDamage(),         std::move(leftOver),
+                      loader.takeNotFetchedMedia()};
 }

@@ -648,7 +648,7 @@ bool TreePairSave::commit(const TreeBytesSource& source)
         throw EInOutError("Cannot build the folder \"" + building_ + "\"", failure_);
     // The copies were made without waiting for the disk: one pass flushes them all before the
     // stamp says the folder is complete.
-    if (!syncFolderTree(building_)) {
+    if (!syncFolderTree(building_, &onDisk_)) {
         const int err = errno != 0 ? errno : EIO;
         throw EInOutError("Cannot write the folder \"" + companion_ + "\": " + std::strerror(err), err);
     }

@@ -7,9 +7,12 @@
 // either the old file with a folder that was never stamped for it, or the new file with a
 // stamped folder beside it: repairInterruptedSave, run before every open and every save of
 // that file, finishes the swap or throws the unfinished folder away.
+#include "system/fileio.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Hands the bytes of a tree file, piece after piece, to the function it is given.
 using TreeBytesSource = std::function<void(const std::function<void(std::string_view)>& put)>;
@@ -54,6 +57,11 @@ public:
     // failedAt() telling why, when one could not be carried.
     bool keepStoredCopiesLeft();
 
+    // Files of the new folder that are second names of files whose bytes the disk already
+    // holds (storeMedium, storage/media_folders.h): the commit flushes their folders' entries
+    // only, so an unchanged picture costs no write.
+    void alreadyOnDisk(FileIds files) { onDisk_ = std::move(files); }
+
     // Flushes the new folder, stamps it, replaces the tree file with `treeBytes` and swaps the
     // folders. Raises EInOutError, with the old pair untouched, when the folder or the file
     // cannot be written. A swap that fails after the file was written is finished by the next
@@ -78,6 +86,7 @@ private:
     bool failedReading_ = false;
     std::string failedAt_;
     std::string leftOver_;
+    FileIds onDisk_;
 };
 
 // The real file behind `treeFile`, which a save writes and whose lock, change check and

@@ -23,6 +23,7 @@
 #include "system/system_reasons.h"
 
 #include <cstring>
+#include <exception>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -325,37 +326,52 @@ std::string savedStateBytes(const std::vector<std::string>& body)
 
 std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& workingFolder,
                                        const std::string& into, const std::string& previous,
-                                       TreeProgress& wait)
+                                       TreeProgress& wait, FileIds* onDisk)
 {
-    std::vector<std::string> missing;
-    auto copy = [&](const std::string& name) {
+    std::vector<std::string> names;
+    for (UkFotka* e : tree.photoStore.items<UkFotka>())
+        names.push_back(e->record->storedPath());
+    for (UkDokument* e : tree.documentStore.items<UkDokument>())
+        names.push_back(e->record->storedPath());
+    for (UkSoubor* e : tree.fileStore.items<UkSoubor>())
+        names.push_back(e->record->storedPath());
+    int portraits = 0;
+    tree.forEachPerson([&](Clovek* p) {
+        if (p->hasPortrait) {
+            names.push_back(portraitFileName(p->number));
+            ++portraits;
+        }
+    });
+    std::vector<unsigned char> stored(names.size(), 0);
+    std::vector<FileId> linked(names.size());
+    std::vector<std::exception_ptr> failures(names.size());
+    carryBySubfolder(names, [&](size_t i) {
+        const std::string& name = names[i];
         try {
             // The copies are flushed together when the save commits.
-            if (storeMedium(workingFolder, into, name))
-                return;
-            missing.push_back(joinPath(workingFolder, name));
-            if (!previous.empty())
-                storeMedium(previous, into, name);
+            stored[i] = storeMedium(workingFolder, into, name, &linked[i]) ? 1 : 0;
+            if (!stored[i] && !previous.empty())
+                storeMedium(previous, into, name, &linked[i], true);
         } catch (const EUnreadableMedium& e) {
             EMediumNotStored failure(e.Message(), e.ErrorCode, name);
             failure.unreadablePath = e.path;
-            throw failure;
+            failures[i] = std::make_exception_ptr(failure);
         } catch (const EInOutError& e) {
-            throw EMediumNotStored(e.Message(), e.ErrorCode, name);
+            failures[i] = std::make_exception_ptr(EMediumNotStored(e.Message(), e.ErrorCode, name));
+        } catch (...) {
+            failures[i] = std::current_exception();
         }
-    };
-    for (UkFotka* e : tree.photoStore.items<UkFotka>())
-        copy(e->record->storedPath());
-    for (UkDokument* e : tree.documentStore.items<UkDokument>())
-        copy(e->record->storedPath());
-    for (UkSoubor* e : tree.fileStore.items<UkSoubor>())
-        copy(e->record->storedPath());
-    tree.forEachPerson([&](Clovek* p) {
-        if (!p->hasPortrait)
-            return;
-        copy(portraitFileName(p->number));
-        wait.advance(1);
     });
+    wait.advance(portraits);
+    std::vector<std::string> missing;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (failures[i])
+            std::rethrow_exception(failures[i]);
+        if (!stored[i])
+            missing.push_back(joinPath(workingFolder, names[i]));
+        if (onDisk && linked[i] != FileId{})
+            onDisk->insert(linked[i]);
+    }
     return missing;
 }
 
@@ -425,8 +441,11 @@ SaveResult saveTreeFile(Rod& tree, const Clovek* current, TreeFileEnvironment& e
         return result;
     }
     const std::string previous = env.previousTreeFile == tree.fileName ? save.currentFolder() : "";
+    FileIds onDisk;
     try {
-        result.missingMedia = copyTreeMedia(tree, env.workingFolder, save.folder(), previous, env.wait);
+        result.missingMedia =
+            copyTreeMedia(tree, env.workingFolder, save.folder(), previous, env.wait, &onDisk);
+        save.alreadyOnDisk(std::move(onDisk));
     } catch (const EMediumNotStored& e) {
         result.unreadable = !e.unreadablePath.empty();
         result.failedPath = result.unreadable ? e.unreadablePath : save.currentFolder() + e.medium;

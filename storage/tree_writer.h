@@ -2,6 +2,7 @@
 // Writing a tree: the body of its tree file, the file itself and the companion folder with the
 // stored copies of its media (storage/tree_file_format.h, storage/media_folders.h).
 #include "storage/tree_file_format.h"
+#include "system/fileio.h"
 
 #include <string>
 #include <utility>
@@ -90,10 +91,11 @@ public:
 // the current companion folder `previous` when it holds one. Answers the media the working
 // folder did not hold (their paths there). Only a medium that does not exist is missing: one
 // that cannot be read or written raises EMediumNotStored. Reports a step of progress per
-// portrait.
+// portrait. An unchanged medium is a second name of its file (storeMedium), whose id goes to
+// `onDisk`.
 std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& workingFolder,
                                        const std::string& into, const std::string& previous,
-                                       TreeProgress& wait);
+                                       TreeProgress& wait, FileIds* onDisk = nullptr);
 
 // The save: the tree file and its companion folder replaced as one pair (storage/tree_pair.h).
 // `current` is the person shown (its number is saved as the active one). Shows nothing: what

@@ -2,10 +2,12 @@
 
 #include "system/exceptions.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -216,7 +218,7 @@ bool syncFolder(const std::string& folder)
 
 namespace {
 
-bool syncTreeAt(int fd)
+bool syncTreeAt(int fd, const FileIds* onDisk)
 {
     bool ok = ::fsync(fd) == 0;
     struct stat st;
@@ -232,10 +234,13 @@ bool syncTreeAt(int fd)
     while (dirent* e = ::readdir(dir)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
             continue;
+        // The entry names its inode: a file the disk holds already costs not even a look.
+        if (onDisk && e->d_type == DT_REG && onDisk->contains(FileId{st.st_dev, e->d_ino}))
+            continue;
         const int child = ::openat(fd, e->d_name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (child < 0)
             continue; // a link: nothing of ours to flush
-        ok = syncTreeAt(child) && ok;
+        ok = syncTreeAt(child, onDisk) && ok;
         ::close(child);
     }
     ::closedir(dir);
@@ -244,14 +249,117 @@ bool syncTreeAt(int fd)
 
 } // namespace
 
-bool syncFolderTree(const std::string& folder)
+bool syncFolderTree(const std::string& folder, const FileIds* onDisk)
 {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool ok = syncTreeAt(fd);
+    const bool ok = syncTreeAt(fd, onDisk);
     ::close(fd);
     return ok;
+}
+
+namespace {
+
+int& refusedLinkError()
+{
+    static int error = 0;
+    return error;
+}
+
+// Six letters and digits that no earlier call of this process gave.
+std::string uniqueTag()
+{
+    // Pictures are carried in several threads at once (storage/media_folders.h).
+    static std::atomic<unsigned long long> counter = 0;
+    unsigned long long n = (static_cast<unsigned long long>(::getpid()) << 32) ^
+                           (static_cast<unsigned long long>(::time(nullptr)) << 16) ^ ++counter * 2654435761u;
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string tag(6, 'a');
+    for (char& c : tag) {
+        c = letters[n % 62];
+        n /= 62;
+    }
+    return tag;
+}
+
+struct Descriptor {
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Makes `path` a second name of `from`: 0, or the system's error number.
+int linkInPlace(const std::string& from, const std::string& path)
+{
+    if (const int refused = refusedLinkError())
+        return refused;
+    if (const int injected = injectedErrorFor(path))
+        return injected;
+    if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    if (errno != EEXIST)
+        return errno;
+    struct stat source, target;
+    if (::stat(from.c_str(), &source) == 0 && ::lstat(path.c_str(), &target) == 0 &&
+        source.st_dev == target.st_dev && source.st_ino == target.st_ino)
+        return 0;
+    // Made beside the name and renamed over it, as replaceFile puts a new file in place.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string tmp = path + "." + uniqueTag() + leftoverSuffix;
+        if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+            if (errno == EEXIST)
+                continue;
+            return errno;
+        }
+        if (std::rename(tmp.c_str(), path.c_str()) == 0)
+            return 0;
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        return err;
+    }
+    return EEXIST;
+}
+
+} // namespace
+
+bool linkOrCopyFile(const std::string& from, const std::string& path, bool durable)
+{
+    if (linkInPlace(from, path) == 0) {
+        if (durable)
+            syncFolder(folderOf(path));
+        return true;
+    }
+    const Descriptor source{::open(from.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (source.fd < 0) {
+        const int err = errno;
+        throw EInOutError("Cannot read file \"" + from + "\": " + std::strerror(err), err);
+    }
+    struct stat info;
+    if (::fstat(source.fd, &info) != 0 || !S_ISREG(info.st_mode))
+        throw EInOutError("Not a file: \"" + from + "\"", EISDIR);
+    replaceFile(
+        path, [&](int fd) { return copyDescriptor(source.fd, fd); }, durable);
+    return false;
+}
+
+bool separateFile(const std::string& path)
+{
+    const Descriptor source{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    struct stat info;
+    if (source.fd < 0 || ::fstat(source.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink <= 1)
+        return true;
+    try {
+        replaceFile(
+            path, [&](int fd) { return copyDescriptor(source.fd, fd); }, false);
+    } catch (const EInOutError& e) {
+        errno = e.ErrorCode != 0 ? e.ErrorCode : EIO;
+        return false;
+    }
+    return true;
 }
 
 bool isReplacementLeftover(const std::string& name, const std::string& target)
@@ -276,4 +384,14 @@ FailingWrites::FailingWrites(std::string pathPart, int error)
 FailingWrites::~FailingWrites()
 {
     injectedFailure() = InjectedFailure{};
+}
+
+RefusedLinks::RefusedLinks(int error)
+{
+    refusedLinkError() = error;
+}
+
+RefusedLinks::~RefusedLinks()
+{
+    refusedLinkError() = 0;
 }

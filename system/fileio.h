@@ -9,9 +9,12 @@
 // therefore leaves the old file or the new one, never a cut one, and never writes through a
 // link that stands where the target or the temporary file would be.
 #include <cerrno>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
+#include <unordered_set>
 
 // The bytes of a file. Raises EInOutError when it cannot be opened or read.
 std::string readFileBytes(const std::string& path);
@@ -46,9 +49,40 @@ void writeFileAtomic(const std::string& path, const std::string& bytes, bool dur
 // folder cannot be opened or flushed.
 bool syncFolder(const std::string& folder);
 
+// The file a name leads to, whatever its name: its device and inode.
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+struct FileIdHash {
+    size_t operator()(const FileId& id) const noexcept
+    {
+        return std::hash<unsigned long long>()(static_cast<unsigned long long>(id.inode) * 31u + id.device);
+    }
+};
+using FileIds = std::unordered_set<FileId, FileIdHash>;
+
 // Flushes every file and folder below `folder`, and the folder itself, to the disk: one pass
-// over a folder of many copies made without waiting. False when something could not be flushed.
-bool syncFolderTree(const std::string& folder);
+// over a folder of many copies made without waiting, each folder once. The files of `onDisk`
+// are second names of files whose bytes the disk already holds: only their folders' entries
+// need the flush. False when something could not be flushed.
+bool syncFolderTree(const std::string& folder, const FileIds* onDisk = nullptr);
+
+// Puts at `path` a second name (a hard link) of the regular file `from` (a link standing at
+// `from` is followed), replacing what stands at `path` by a rename: no file is ever written,
+// and nothing that reads `path` meanwhile sees it missing. Where the file system refuses a
+// second name (another file system, one that has none, a file of another owner, too many names)
+// the bytes are copied through replaceFile instead (`durable` as there). True for a second name,
+// false for a copy. Raises EInOutError with the system's error number when neither could be
+// made (ENOENT when `from` is missing; nothing is left at `path` that was not there).
+bool linkOrCopyFile(const std::string& from, const std::string& path, bool durable = false);
+
+// Makes the file at `path` one of its own when another name shares it (linkOrCopyFile): its
+// bytes are copied into a new file put in its place, so that whatever then writes into the file
+// in place changes no other name. Nothing for a file with no other name. False (errno set) when
+// the copy could not be made; the file is then as it was.
+bool separateFile(const std::string& path);
 
 // Whether `name` is the kind of temporary name replaceFile uses for a target called `target`
 // (the target's name, a dot, six letters or digits, ".tmp~"): a kill can leave one behind. One
@@ -60,10 +94,22 @@ bool isReplacementLeftover(const std::string& name, const std::string& target);
 // once its bytes are written, exactly as a write the disk refused: the temporary file is
 // removed, the old file stays, and EInOutError names the target and the system's reason. An
 // empty `pathPart` fails every write. One at a time; the next write after it is gone succeeds.
+// A second name linkOrCopyFile would put at such a path fails with `error` too, as a disk that
+// has no room for the name.
 class FailingWrites {
 public:
     explicit FailingWrites(std::string pathPart, int error = ENOSPC);
     ~FailingWrites();
     FailingWrites(const FailingWrites&) = delete;
     FailingWrites& operator=(const FailingWrites&) = delete;
+};
+
+// For tests of a file system that has no second names: while one stands, every link that
+// linkOrCopyFile tries is refused with `error` (EXDEV: another file system), so it copies.
+class RefusedLinks {
+public:
+    explicit RefusedLinks(int error = EXDEV);
+    ~RefusedLinks();
+    RefusedLinks(const RefusedLinks&) = delete;
+    RefusedLinks& operator=(const RefusedLinks&) = delete;
 };

@@ -1,10 +1,14 @@
 #include "toolkit/application.h"
 
+#include "system/text.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/form.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 
 TApplication Application;
 
@@ -86,7 +90,45 @@ int unansweredResult(int flags)
         return IDOK;
     }
 }
+// What a box on a 1024 x 768 screen holds: rows of text beside its caption, margins and
+// buttons, and the characters of a row before the box wraps it.
+constexpr size_t rowsOnScreen = 28;
+constexpr size_t charactersInRow = 70;
+
+size_t rowsOf(std::string_view line)
+{
+    return std::max<size_t>(1, (utf8Length(line) + charactersInRow - 1) / charactersInRow);
+}
 } // namespace
+
+std::string messageFittingScreen(const std::string& text)
+{
+    std::vector<std::string_view> lines;
+    for (size_t at = 0;;) {
+        const size_t end = text.find('\n', at);
+        lines.push_back(
+            std::string_view(text).substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos)
+            break;
+        at = end + 1;
+    }
+    size_t rows = 0;
+    for (const std::string_view line : lines)
+        rows += rowsOf(line);
+    if (rows <= rowsOnScreen)
+        return text;
+    // The closing line takes a row of its own.
+    std::string shown;
+    size_t kept = 0;
+    // The first line stays whatever its length: a box of no line would tell nothing.
+    for (rows = 1; kept < lines.size() && (kept == 0 || rows + rowsOf(lines[kept]) <= rowsOnScreen); ++kept) {
+        rows += rowsOf(lines[kept]);
+        shown.append(lines[kept]).append("\n");
+    }
+    if (kept == lines.size())
+        return text;
+    return shown + "… a dalších " + std::to_string(lines.size() - kept);
+}
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags)
 {
@@ -97,7 +139,7 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
         return unansweredResult(flags);
     }
-    return runner().messageBox(text, title, flags);
+    return runner().messageBox(messageFittingScreen(text), title, flags);
 }
 
 void TApplication::Terminate()

@@ -82,6 +82,11 @@ constexpr int IDIGNORE = 5;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
+// The text as a message box on a 1024 x 768 screen shows it whole, with its buttons on the
+// screen: a text of more lines than fit (a long line takes the rows it wraps to) keeps its first
+// lines and ends with "… a dalších N", N the lines left out. Every box shows its text so.
+std::string messageFittingScreen(const std::string& text);
+
 // The information message: the text with an OK button and the information icon, the application
 // title as caption. Every message the program tells (a refusal, a date that cannot be true, an
 // announcement) is this one box, so they all look alike.

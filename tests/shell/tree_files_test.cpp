@@ -3,12 +3,16 @@
 #include "forms/cekej_form.h"
 #include "model/clovek.h"
 #include "model/rod.h"
+#include "system/fileio.h"
 #include "system/files.h"
 #include "temp_folder.h"
 #include "toolkit/application.h"
 #include "toolkit/scripted_runner.h"
 
 #include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +97,56 @@ TEST(HlavniTreeFiles, SaveAndLoadGoThroughTheOpenTree)
         script.cancelFile();
         EXPECT_FALSE(main.saveTree());
         EXPECT_TRUE(script.messages().empty());
+    }
+    Application.reset();
+}
+
+// Pictures whose working copies a full disk refuses are named with the reason, in a box that
+// fits the screen; the tree keeps them all, and the next save keeps their stored copies.
+TEST(HlavniTreeFiles, AWorkingCopyThatCannotBeMadeIsNamedWithItsReason)
+{
+    TempFolder program;
+    Application.reset();
+    {
+        ScriptedRunner script;
+        Thlavni main;
+        main.programFolder = program.path();
+        main.workingFolder = program / "temp/";
+        std::filesystem::create_directories(program / "save");
+        main.resetWorkingFolder();
+        const std::string file = program / "save/strom.rod";
+        main.session.adopt(std::make_unique<Rod>(file));
+        constexpr int persons = 40;
+        for (int i = 0; i < persons; ++i) {
+            auto* p = new Clovek;
+            p->hasPortrait = 1;
+            main.session.tree()->addNewPerson(std::unique_ptr<Clovek>(p));
+            program.write("temp/hlavy/hlava" + std::to_string(p->number) + ".jpg", "face");
+            main.editor.currentPerson = p;
+        }
+        ASSERT_TRUE(main.saveTree());
+        main.editor.currentPerson = nullptr;
+        {
+            FailingWrites full("temp/hlavy/");
+            ASSERT_EQ(main.session.open(file), TreeSession::Opening::opened);
+        }
+        ASSERT_EQ(script.messages().size(), 1u);
+        std::vector<std::string> lines;
+        std::istringstream told(script.messages()[0].text);
+        for (std::string line; std::getline(told, line);)
+            lines.push_back(line);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_LE(lines.size(), 28u);
+        EXPECT_EQ(lines.back(), "… a dalších " + std::to_string(persons - (lines.size() - 1)));
+        EXPECT_EQ(lines[0].rfind("Nepodařilo se zapsat: " + program / "temp/hlavy/hlava", 0), 0u) << lines[0];
+        EXPECT_TRUE(lines[0].ends_with(".jpg (na disku není dost místa)")) << lines[0];
+        EXPECT_EQ(main.session.tree()->personCount(), persons);
+
+        script.clearRecords();
+        main.editor.currentPerson = main.session.tree()->firstPerson;
+        ASSERT_TRUE(main.saveTree());
+        EXPECT_TRUE(script.messages().empty());
+        EXPECT_EQ(listFolder(program / "save/strom/hlavy").size(), size_t(persons));
     }
     Application.reset();
 }

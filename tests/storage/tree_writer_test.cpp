@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -32,9 +33,73 @@ std::vector<std::string> bodyLinesOf(const std::string& fileBytes)
     return lines;
 }
 
+ino_t inodeOf(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
 } // namespace
 
-class TreeWriter : public TreeFileTest { };
+class TreeWriter : public TreeFileTest {
+protected:
+    // The small tree with a portrait, a photo and a file, saved and opened again; the working
+    // folder then holds what the load put there.
+    Clovek* savedAndOpened(Rod& tree, Rod& opened)
+    {
+        Clovek* shown = buildSmallTree(tree);
+        shown->hasPortrait = 1;
+        putWorking(photoFileName(0), "photo");
+        putWorking(attachedFileName(2, "pdf"), "letter");
+        putWorking(portraitFileName(shown->number), "face");
+        EXPECT_TRUE(saveTreeFile(tree, shown, env));
+        env.previousTreeFile = tree.fileName;
+        resetWorkingFolder(env.workingFolder, env.programFolder);
+        const LoadReport report = loadCurrentFormat(opened, env);
+        EXPECT_TRUE(report.missingMedia.empty() && report.notFetchedMedia.empty());
+        return opened.activePerson();
+    }
+};
+
+// A picture nobody changed is carried by a second name of its file at the open and at the save:
+// no bytes written. Nothing written into a working copy, by the program or by the desktop's
+// program it was handed to, reaches the saved pair but through a save.
+TEST_F(TreeWriter, AnUnchangedPictureIsNeverCopiedAndAChangedOneNeverReachesTheSavedFile)
+{
+    Rod tree(saved("strom.rod")), opened(saved("strom.rod"));
+    Clovek* shown = savedAndOpened(tree, opened);
+    const std::string photo = saved("strom/") + photoFileName(0);
+    const std::string face = saved("strom/") + portraitFileName(shown->number);
+    const ino_t letter = inodeOf(saved("strom/soubory/soubor2.pdf"));
+    EXPECT_EQ(inodeOf(env.workingFolder + attachedFileName(2, "pdf")), letter);
+    EXPECT_EQ(inodeOf(env.workingFolder + photoFileName(0)), inodeOf(photo));
+
+    writeFileAtomic(env.workingFolder + portraitFileName(shown->number), "new face");
+    ASSERT_TRUE(separateFile(env.workingFolder + photoFileName(0)));
+    std::ofstream(env.workingFolder + photoFileName(0), std::ios::binary) << "painted over";
+    EXPECT_EQ(readBytes(photo), "photo");
+    EXPECT_EQ(readBytes(face), "face");
+
+    ASSERT_TRUE(saveTreeFile(opened, shown, env));
+    EXPECT_EQ(inodeOf(saved("strom/soubory/soubor2.pdf")), letter);
+    EXPECT_EQ(readBytes(face), "new face");
+    EXPECT_EQ(readBytes(photo), "painted over");
+    // The desktop's program may still hold the working copy: the saved one is a file of its own.
+    std::ofstream(env.workingFolder + photoFileName(0), std::ios::binary) << "painted again";
+    EXPECT_EQ(readBytes(photo), "painted over");
+}
+
+TEST_F(TreeWriter, WhereTheDiskRefusesSecondNamesThePicturesAreCopied)
+{
+    RefusedLinks otherDisk;
+    Rod tree(saved("strom.rod")), opened(saved("strom.rod"));
+    Clovek* shown = savedAndOpened(tree, opened);
+    EXPECT_NE(inodeOf(env.workingFolder + photoFileName(0)), inodeOf(saved("strom/") + photoFileName(0)));
+    EXPECT_EQ(readBytes(env.workingFolder + photoFileName(0)), "photo");
+    ASSERT_TRUE(saveTreeFile(opened, shown, env));
+    EXPECT_EQ(readBytes(saved("strom/") + photoFileName(0)), "photo");
+    EXPECT_EQ(readBytes(saved("strom/") + portraitFileName(shown->number)), "face");
+}
 
 TEST_F(TreeWriter, ASmallTreeIsWrittenExactlyAsTheHandMadeFile)
 {
