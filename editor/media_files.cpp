@@ -9,6 +9,9 @@
 #include "system/picture.h"
 #include "toolkit/dialogs.h"
 
+#include <filesystem>
+#include <system_error>
+
 void PersonEditor::loadImageScaled(const std::string& fileName, TImage& image)
 {
     try {
@@ -53,7 +56,13 @@ void PersonEditor::saveFileToDisk(const Soubor& file)
     if (!window.SaveSouborDialog1.Execute())
         return;
     const std::string target = window.SaveSouborDialog1.FileName;
-    if (!copyFile(joinPath(port.workingFolderPath(), file.storedPath()), target, true))
+    const std::string source = joinPath(port.workingFolderPath(), file.storedPath());
+    // The working copy is a second name of the stored copy: picking that as the target asks
+    // for what is already there.
+    std::error_code ec;
+    if (std::filesystem::equivalent(source, target, ec))
+        return;
+    if (!copyFile(source, target, true))
         tellFileNotSaved(target);
 }
 
