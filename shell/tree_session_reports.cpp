@@ -151,6 +151,12 @@ std::string TreeSession::damageText(TreeDamage damage, const std::string& key, c
     case TreeDamage::noNumber:
         what = texts.langText("chyby", "poskozeniBezCisla", "osoba bez čísla");
         break;
+    case TreeDamage::unknownPerson:
+        what = texts.langText("chyby", "poskozeniOdkazOsoba", "odkaz na osobu, kterou soubor nemá");
+        break;
+    case TreeDamage::numberTwice:
+        what = texts.langText("chyby", "poskozeniCisloOsobyDvakrat", "číslo, které už má osoba před ní");
+        break;
     }
     if (!key.empty())
         what += " " + key;
@@ -167,6 +173,9 @@ void TreeSession::tellDamageRead(const LoadReport& report)
         if (note.stopped)
             return texts.langText("chyby", "poskozeniZbytekVynechan",
                                   "zde čtení skončilo, zbytek souboru je vynechán");
+        // A partnership needs both partners.
+        if (note.damage == TreeDamage::unknownPerson && note.key.starts_with("[partner"))
+            return texts.langText("chyby", "poskozeniSvazekVynechan", "svazek je vynechán");
         switch (note.damage) {
         case TreeDamage::notAFlag:
             return texts.langText("chyby", "poskozeniJakoNenastaveny", "čte se jako nenastavený");
@@ -186,6 +195,7 @@ void TreeSession::tellDamageRead(const LoadReport& report)
         case TreeDamage::misplaced:
             return texts.langText("chyby", "poskozeniPrectenJakStoji", "přečten, jak stojí");
         case TreeDamage::noNumber:
+        case TreeDamage::numberTwice:
             return texts.langText("chyby", "poskozeniVolneCislo", "dostala volné číslo");
         default:
             return texts.langText("chyby", "poskozeniVynechan", "vynechán");

@@ -47,6 +47,8 @@ enum class TreeDamage : uint8_t {
     recordTwice, // a medium of a number the tree's store already has
     unknownRecord, // a person's link to a photo, document or file the stores do not hold
     noNumber, // a person's block without a number
+    unknownPerson, // a parent, partner or group member whose number no person of the file has
+    numberTwice, // a person's number that a person before it has
 };
 
 // A tree file that cannot be what it claims: cut short, a number that is not one, a header

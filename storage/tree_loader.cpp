@@ -48,6 +48,8 @@ struct PendingPartnership {
     std::unique_ptr<Svatba> record = std::make_unique<Svatba>();
     int partner[2] = {0, 0};
     bool named[2] = {false, false};
+    // The file's lines of the partners' numbers.
+    int line[2] = {0, 0};
     int tag[2] = {0, 0};
 };
 
@@ -72,11 +74,13 @@ public:
     // The damage where a reading as far as it can be stopped.
     void stoppedAt(const EDamagedTreeFile& e);
     std::vector<DamageNote> takeDamage();
-    // The person read last gave no number: that refuses the file, or, read as far as it can be,
-    // the person waits for a free number (numberTheUnnumbered).
+    // The person read last gave no number, or one a person before it has: that refuses the
+    // file, or, read as far as it can be, the person waits without a number for a free one
+    // (numberTheUnnumbered), so every link by its number reaches the first person that has it.
     void checkNumbered();
-    // Once the numbers the companion folder holds are known: each person read without a number
-    // gets the lowest free one, which no person and no portrait of the folder has, and is noted.
+    // Once the links are made and the numbers the companion folder holds are known: each person
+    // waiting for a number gets the lowest free one, which no person and no portrait of the
+    // folder has, and is noted.
     void numberTheUnnumbered();
     // A block opener: where it may stand, and the block it begins.
     void open(std::string_view opener);
@@ -94,6 +98,9 @@ public:
     // not there as missing, and those whose working copy could not be made with the reason.
     void fetchAll();
     void linkPartnerships(const ChainIndex& chain);
+    // Group members whose numbers name no person leave their groups, noted; the tree links the
+    // others.
+    void dropUnknownMembers(const ChainIndex& chain);
     std::vector<std::string> takeMissingMedia() { return std::move(missing_); }
     std::vector<LoadReport::NotFetched> takeNotFetchedMedia() { return std::move(notFetched_); }
     std::string lastLine() const { return cp1250ToUtf8(c_.lastNonEmptyLine()); }
@@ -187,6 +194,7 @@ public:
     {
         pending().partner[which] = number();
         pending().named[which] = true;
+        pending().line[which] = static_cast<int>(c_.lines + 4);
     }
     // A parent is only a number until every person is read (linkParents); a second key
     // replaces the first. Kept beside the person, not as a placeholder person for each link.
@@ -196,11 +204,23 @@ public:
         if (!person_)
             return; // before the first person: dropped
         if (parents_.empty() || parents_.back().child != person_)
-            parents_.push_back(ParentNumbers{person_, {0, 0}, {false, false}});
+            parents_.push_back(ParentNumbers{person_, {0, 0}, {false, false}, {0, 0}});
         parents_.back().number[which] = n;
         parents_.back().named[which] = true;
+        parents_.back().line[which] = static_cast<int>(c_.lines + 4);
     }
     void linkParents(const ChainIndex& chain);
+    // The person of the file a link names. No writer writes a number that names no person:
+    // the person it named, or the digit that named it, is what the damage took, so it is noted
+    // (and refuses a file read whole), unless the reading stopped before the rest of the persons.
+    Clovek* linked(const ChainIndex& chain, int number, int line, std::string_view key,
+                   const Clovek* person = nullptr);
+    // The same without a note. A person waiting for a free number has none yet: no link
+    // reaches it.
+    static Clovek* holder(const ChainIndex& chain, int number)
+    {
+        return number >= 0 ? chain.find(number) : nullptr;
+    }
     void period(SparseList Clovek::*list)
     {
         auto e = std::make_unique<CasoveObdobi>(std::string(textView()));
@@ -288,8 +308,19 @@ private:
     Clovek* person_ = nullptr;
     // The file's line of the current person's block opener.
     int personLine_ = 0;
-    // Persons read without a number, with the lines of their blocks.
-    std::vector<std::pair<Clovek*, int>> unnumbered_;
+    // Persons waiting for a number, with the lines of their blocks, why, and the number read.
+    struct Unnumbered {
+        Clovek* person;
+        int line;
+        TreeDamage why;
+        std::string number;
+    };
+    std::vector<Unnumbered> unnumbered_;
+    // The numbers of the persons read: small ones by the number, others in the set.
+    std::vector<bool> numberSeen_;
+    std::unordered_set<int> bigNumberSeen_;
+    // Set when the reading as far as it can be stopped: the persons of the rest are not read.
+    bool stopped_ = false;
     // Where keys read before the first block of their kind go, to be dropped.
     std::unique_ptr<Clovek> scratch_ = std::make_unique<Clovek>();
     PendingPartnership scratchPartnership_;
@@ -300,7 +331,10 @@ private:
         Clovek* child;
         int number[2];
         bool named[2];
+        int line[2];
     };
+    // The file's line of each group's first member, in the order of the tree's groups.
+    std::vector<int> memberLines_;
     std::vector<ParentNumbers> parents_;
     std::vector<std::string> missing_;
     std::vector<LoadReport::NotFetched> notFetched_;
@@ -524,7 +558,10 @@ void CurrentFormatLoader::groups()
 {
     for (int i = count(); i > 0 && !c_.overrun; --i) {
         Group* group = tree_.groups.append(std::make_unique<Group>(text()));
-        for (int m = count(); m > 0 && !c_.overrun; --m) {
+        memberLines_.push_back(0);
+        const int members = count();
+        memberLines_.back() = static_cast<int>(c_.lines + 5);
+        for (int m = members; m > 0 && !c_.overrun; --m) {
             const int n = number();
             auto* placeholder = new Clovek;
             placeholder->number = n;
@@ -763,6 +800,10 @@ const char* englishOf(TreeDamage what)
         return "A link to a medium the tree file does not hold";
     case TreeDamage::noNumber:
         return "A person without a number";
+    case TreeDamage::unknownPerson:
+        return "A link to a person the tree file does not hold";
+    case TreeDamage::numberTwice:
+        return "A person number read before";
     }
     return "A damaged tree file";
 }
@@ -804,24 +845,44 @@ void CurrentFormatLoader::noteOrRefuse(TreeDamage what, std::string_view key, st
 
 void CurrentFormatLoader::checkNumbered()
 {
-    if (!person_ || person_->number >= 0) [[likely]]
+    if (!person_)
         return;
+    const int n = person_->number;
+    bool twice = false;
+    if (n >= 0) [[likely]] {
+        // Numbers are nearly always below the count of persons; a damaged one may be any.
+        constexpr int smallNumbers = 1 << 24;
+        if (n < smallNumbers) {
+            if (size_t(n) >= numberSeen_.size())
+                numberSeen_.resize(std::max(size_t(n) + 1, numberSeen_.size() * 2));
+            twice = numberSeen_[size_t(n)];
+            numberSeen_[size_t(n)] = true;
+        } else {
+            twice = !bigNumberSeen_.insert(n).second;
+        }
+        if (!twice) [[likely]]
+            return;
+    }
+    const TreeDamage why = twice ? TreeDamage::numberTwice : TreeDamage::noNumber;
+    std::string number = twice ? std::to_string(n) : std::string();
     if (!readWhatCan_)
-        throw EDamagedTreeFile(englishOf(TreeDamage::noNumber), personLine_, TreeDamage::noNumber, "[cislo]");
-    unnumbered_.emplace_back(person_, personLine_);
+        throw EDamagedTreeFile(englishOf(why), personLine_, why, "[cislo]", number);
+    person_->number = -1;
+    unnumbered_.push_back(Unnumbered{person_, personLine_, why, std::move(number)});
 }
 
 void CurrentFormatLoader::numberTheUnnumbered()
 {
-    for (auto [person, line] : unnumbered_) {
-        tree_.giveFreeNumber(person);
-        damage_.push_back(DamageNote{line, TreeDamage::noNumber, "[cislo]", {}, person, false});
+    for (Unnumbered& u : unnumbered_) {
+        tree_.giveFreeNumber(u.person);
+        damage_.push_back(DamageNote{u.line, u.why, "[cislo]", std::move(u.number), u.person, false});
     }
     unnumbered_.clear();
 }
 
 void CurrentFormatLoader::stoppedAt(const EDamagedTreeFile& e)
 {
+    stopped_ = true;
     damage_.push_back(
         DamageNote{e.line, e.damage, e.key, e.text, block_ == inPerson ? person_ : nullptr, true});
 }
@@ -971,25 +1032,63 @@ void CurrentFormatLoader::resolvePlaceholders()
     tree_.relinkGroupMembers();
 }
 
+Clovek* CurrentFormatLoader::linked(const ChainIndex& chain, int number, int line, std::string_view key,
+                                    const Clovek* person)
+{
+    Clovek* found = holder(chain, number);
+    if (!found && !stopped_) [[unlikely]] {
+        if (!readWhatCan_)
+            throw EDamagedTreeFile(englishOf(TreeDamage::unknownPerson), line, TreeDamage::unknownPerson,
+                                   std::string(key), std::to_string(number));
+        damage_.push_back(DamageNote{line, TreeDamage::unknownPerson, std::string(key),
+                                     std::to_string(number), person, false});
+    }
+    return found;
+}
+
 void CurrentFormatLoader::linkParents(const ChainIndex& chain)
 {
     for (const ParentNumbers& p : parents_) {
         if (p.named[0])
-            p.child->father = chain.find(p.number[0]);
+            p.child->father = linked(chain, p.number[0], p.line[0], "[otec]", p.child);
         if (p.named[1])
-            p.child->mother = chain.find(p.number[1]);
+            p.child->mother = linked(chain, p.number[1], p.line[1], "[matka]", p.child);
     }
     parents_.clear();
 }
 
+void CurrentFormatLoader::dropUnknownMembers(const ChainIndex& chain)
+{
+    size_t at = 0;
+    for (Group* group : tree_.groups.items<Group>()) {
+        int line = memberLines_[at++];
+        for (Prvek* e = group->members.first(); e; ++line) {
+            auto* member = static_cast<UkGrClovek*>(e);
+            e = e->next;
+            Clovek* placeholder = member->person();
+            if (linked(chain, placeholder->number, line, "[skupiny]"))
+                continue;
+            group->members.remove(member);
+            delete placeholder;
+        }
+    }
+}
+
 void CurrentFormatLoader::linkPartnerships(const ChainIndex& chain)
 {
-    auto find = [&](const PendingPartnership& pp, int which) -> Clovek* {
-        return pp.named[which] ? chain.find(pp.partner[which]) : nullptr;
-    };
     for (auto& pp : partnerships_) {
-        Clovek* first = find(*pp, 0);
-        Clovek* second = find(*pp, 1);
+        Clovek* partner[2] = {nullptr, nullptr};
+        for (int which : {0, 1})
+            if (pp->named[which])
+                partner[which] = holder(chain, pp->partner[which]);
+        // A partner named by a number no person has takes the partnership with it: noted with
+        // the partner that is there.
+        for (int which : {0, 1})
+            if (pp->named[which] && !partner[which])
+                linked(chain, pp->partner[which], pp->line[which], which == 0 ? "[partner1]" : "[partner2]",
+                       partner[1 - which]);
+        Clovek* first = partner[0];
+        Clovek* second = partner[1];
         if (!first || !second || first == second)
             continue; // dropped with its pending record
         Svatba* s = pp->record.release();
@@ -1041,21 +1140,28 @@ LoadReport loadCurrentFormat(Rod& tree, TreeFileEnvironment& env, bool readWhatC
         loader.resolvePlaceholders();
         throw;
     }
+    // Linked before a person waiting for a number gets one: a link naming no person must not
+    // reach the number given, and a file read whole is refused before its media are fetched.
+    try {
+        const ChainIndex chain(tree.firstPerson);
+        loader.linkPartnerships(chain);
+        env.wait.advance(1);
+        loader.linkParents(chain);
+        env.wait.advance(5);
+        if (tree.groups.count() > 0) {
+            loader.dropUnknownMembers(chain);
+            tree.relinkGroupMembers(chain);
+        }
+    } catch (...) {
+        loader.resolvePlaceholders();
+        throw;
+    }
     // No new person or record takes the number of a stored copy the folder holds, also of one
     // whose person or record the damage left out: a person read without a number among them.
     holdStoredCopyNumbers(tree, companionFolderOf(tree.fileName));
     loader.numberTheUnnumbered();
     loader.fetchPortraits();
     loader.fetchAll();
-    {
-        const ChainIndex chain(tree.firstPerson);
-        loader.linkPartnerships(chain);
-        env.wait.advance(1);
-        loader.linkParents(chain);
-        env.wait.advance(5);
-        if (tree.groups.count() > 0)
-            tree.relinkGroupMembers(chain);
-    }
     env.wait.advance(1);
     tree.sortPartnershipLists();
     env.wait.advance(5);

@@ -17,12 +17,14 @@ class Rod;
 //
 // Nothing read is trusted: a file cut short, a number that is not one, a count below zero
 // raise EDamagedTreeFile (EInOutError when the file cannot be read), and the caller discards
-// the tree; no placeholder is left behind. A key in the wrong place, a number naming nothing
-// and a partnership without two distinct existing partners are dropped.
+// the tree; no placeholder is left behind. So do a link naming a person or medium the file does
+// not hold and a person number given twice. A partnership of one person with itself is dropped.
 //
 // With `readWhatCan` a damaged file is read as far as it can be instead, as a lenient reader
 // takes it: a line that is no key is passed over, a flag other than "1" is clear, a key read
-// twice keeps its later value, a creation time that cannot be read is the open's; a number that
+// twice keeps its later value, a creation time that cannot be read is the open's, a link to a
+// person the file does not hold is left out, a person without a number or with one a person
+// before it has gets a free one (links by that number reach the first); a number that
 // is not one, zeroed bytes or the file's end stop the reading, and what was read before stays.
 // The report notes each of them (LoadReport::damage).
 LoadReport loadCurrentFormat(Rod& tree, TreeFileEnvironment& env, bool readWhatCan = false);

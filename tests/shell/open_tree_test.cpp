@@ -350,7 +350,8 @@ TEST_F(OpenTree, ADamagedTreeLeavesNoTreeAndNoWaitWindow)
 }
 
 // A list given twice in a person's block holds its later lines, as the message says; a store
-// given twice keeps both, and the message says that instead.
+// given twice keeps both, and the message says that instead. A father's number that names no
+// person is left out, and said so.
 TEST_F(OpenTree, AListGivenTwiceIsReadAsTheMessageSays)
 {
     const std::string file = writeFamily("novakovi.rod");
@@ -364,6 +365,8 @@ TEST_F(OpenTree, AListGivenTwiceIsReadAsTheMessageSays)
     const std::string photos = "[fotky]\r\n0\r\n";
     ASSERT_NE(body.find(photos), std::string::npos);
     body.insert(body.find(photos), photos);
+    const size_t father = body.find("[otec]\r\n") + 8;
+    body.replace(father, body.find("\r\n", father) - father, "99");
     writeBack(file, saved);
 
     script.file(file).press("Kinvelor", "anoBT");
@@ -376,7 +379,8 @@ TEST_F(OpenTree, AListGivenTwiceIsReadAsTheMessageSays)
     for (const std::string line :
          {"seznam podruhé v obecném bloku [fotky] – přečteny jsou oba seznamy; číslo uvedené v obou je jeden "
           "záznam s pozdějším popisem",
-          "klíč podruhé v jednom bloku [doplnujiciTexty] – platí pozdější hodnota"})
+          "klíč podruhé v jednom bloku [doplnujiciTexty] – platí pozdější hodnota",
+          "odkaz na osobu, kterou soubor nemá [otec] „99“ – vynechán"})
         EXPECT_NE(told.find(line), std::string::npos) << line << "\n" << told;
 }
 

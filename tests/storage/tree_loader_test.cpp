@@ -2,8 +2,10 @@
 // refused without a crash, a hang, a leak or a write outside the working folder.
 #include "storage/tree_loader.h"
 
+#include "model/group.h"
 #include "model/media_names.h"
 #include "model/person_fields.h"
+#include "model/uk_clovek.h"
 #include "storage/tree_writer.h"
 #include "tree_file_test_base.h"
 #include "tree_fixtures.h"
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <tuple>
 
 class TreeLoader : public TreeFileTest {
 protected:
@@ -445,7 +448,6 @@ TEST_F(TreeLoader, APartnershipNeedsTwoDistinctExistingPartners)
         joined({header(), person(0, "A"), person(1, "B"), person(2, "C"),
                 block({"[partner1]", "0", "[partner2]", "0", "[tag1]", "0", "[tag2]", "0", "[typ]", "1",
                        "[svatbaAsi]", "0", "[svatbaTolerance]", "1"}),
-                block({"[partner1]", "0", "[partner2]", "9", "[tag1]", "0", "[tag2]", "0", "[typ]", "0"}),
                 block({"[tag2]", "0", "[tag1]", "1", "[partner2]", "2", "[partner1]", "0", "[typ]", "1",
                        "[svatbaAsi]", "1", "[svatbaTolerance]", "6"}),
                 block({"[partner1]", "1", "[partner2]", "0", "[tag1]", "0", "[tag2]", "0", "[typ]", "0"})})));
@@ -495,6 +497,68 @@ TEST_F(TreeLoader, APersonWithoutANumberGetsAFreeOneAndIsNamed)
             named.emplace_back(n.line, n.person->number);
     EXPECT_EQ(named, (std::vector<std::pair<int, int>>{{21, 2}, {26, 3}}));
     EXPECT_EQ(tree.findPersonByNumber(3)->firstName, "C");
+}
+
+// A parent, partner or group member whose number no person has, and a person number given
+// twice: read whole, the file is refused at the line; read as far as it can be, the link is left
+// out and noted, and the later person gets a free number, which no link of the file reaches.
+TEST_F(TreeLoader, ALinkToNoPersonAndANumberGivenTwiceAreDamage)
+{
+    // The group's second member, A's mother, the first partnership's second partner, C's number.
+    auto file = [&](const std::vector<std::string>& v) {
+        auto svatba = [](const std::string& p1, const std::string& p2) {
+            return std::vector<std::string>{"<svatba>", "[partner1]", p1,  "[partner2]", p2, "[tag1]",
+                                            "0",        "[tag2]",     "0", "[typ]",      "0"};
+        };
+        return writeBody("odkazy.rod",
+                         joined({{"<obecne>", "[aktivni]", "0", "[fotky]", "0", "[dokumenty]", "0",
+                                  "[soubory]", "0", "[skupiny]", "1", "Rodina", "2", "0", v[0]},
+                                 person(0, "A"),
+                                 {"[otec]", "1", "[matka]", v[1]},
+                                 person(1, "B"),
+                                 {"<osoba>", "[cislo]", v[3], "[jmeno]", "C"},
+                                 svatba("1", v[2]),
+                                 svatba("0", "1")}));
+    };
+    const std::vector<std::string> whole = {"1", "3", "3", "3"};
+    const std::vector<std::string> damaged = {"9", "2", "8", "1"};
+    const int lines[] = {19, 28, 43, 34};
+    Rod intact(file(whole));
+    EXPECT_NO_THROW(loadCurrentFormat(intact, env));
+    for (size_t i = 0; i < whole.size(); ++i) {
+        std::vector<std::string> values = whole;
+        values[i] = damaged[i];
+        Rod tree(file(values));
+        try {
+            loadCurrentFormat(tree, env);
+            ADD_FAILURE() << "read whole: " << damaged[i];
+        } catch (const EDamagedTreeFile& e) {
+            EXPECT_EQ(e.line, lines[i]);
+            EXPECT_EQ(e.damage, i == 3 ? TreeDamage::numberTwice : TreeDamage::unknownPerson);
+            EXPECT_EQ(e.text, damaged[i]);
+        }
+    }
+
+    Rod tree(file(damaged));
+    std::vector<std::tuple<int, std::string, std::string, std::string>> noted;
+    for (const DamageNote& n : loadCurrentFormat(tree, env, true).damage)
+        noted.emplace_back(n.line, n.key, n.text, n.person ? n.person->firstName : "");
+    EXPECT_EQ(noted, (decltype(noted){{19, "[skupiny]", "9", ""},
+                                      {28, "[matka]", "2", "A"},
+                                      {34, "[cislo]", "1", "C"},
+                                      {43, "[partner2]", "8", "B"}}));
+    // C took the free number 2, which A's mother named: she stays unknown. B, the first person
+    // of the number 1, keeps its links.
+    Clovek* a = tree.findPersonByNumber(0);
+    Clovek* b = tree.findPersonByNumber(1);
+    EXPECT_EQ(tree.findPersonByNumber(2)->firstName, "C");
+    EXPECT_EQ(b->firstName, "B");
+    EXPECT_EQ(a->father, b);
+    EXPECT_EQ(a->mother, nullptr);
+    EXPECT_EQ(b->partnerships.count(), 1);
+    const auto* group = static_cast<Group*>(tree.groups.first());
+    ASSERT_EQ(group->members.count(), 1);
+    EXPECT_EQ(static_cast<UkGrClovek*>(group->members.first())->person(), a);
 }
 
 // Read as far as it can be, a list given twice holds its later entries as a value given twice
@@ -651,25 +715,20 @@ TEST_F(TreeLoader, APartnershipStateOutsideItsThreeValuesIsTheDamagedValueZero)
 
 TEST_F(TreeLoader, ParentsAreLinkedByNumberOnceEveryPersonIsRead)
 {
-    Rod tree(writeBody("rodice.rod",
-                       joined({header(),
-                               // The child comes first and names parents read after it.
-                               person(0, "Dítě"),
-                               {"[otec]", "1", "[matka]", "2"},
-                               person(1, "Otec"),
-                               {"[otec]", "99", "[matka]", "2"},
-                               person(2, "Matka"),
-                               // The same number twice: the one a walk from the head meets first wins.
-                               person(2, "Druhá")})));
+    Rod tree(writeBody("rodice.rod", joined({header(),
+                                             // The child comes first and names parents read after it.
+                                             person(0, "Dítě"),
+                                             {"[otec]", "1", "[matka]", "2"},
+                                             person(1, "Otec"),
+                                             {"[matka]", "2"},
+                                             person(2, "Matka")})));
     loadCurrentFormat(tree, env);
-    ASSERT_EQ(tree.personCount(), 4);
+    ASSERT_EQ(tree.personCount(), 3);
     Clovek* child = tree.findPersonByNumber(0);
-    Clovek* secondTwo = tree.firstPerson;
-    ASSERT_EQ(secondTwo->firstName, "Druhá");
     EXPECT_EQ(child->father, tree.findPersonByNumber(1));
-    EXPECT_EQ(child->mother, secondTwo);
-    EXPECT_EQ(tree.findPersonByNumber(1)->father, nullptr); // names nobody
-    EXPECT_EQ(tree.findPersonByNumber(1)->mother, secondTwo);
+    EXPECT_EQ(child->mother, tree.findPersonByNumber(2));
+    EXPECT_EQ(tree.findPersonByNumber(1)->father, nullptr);
+    EXPECT_EQ(tree.findPersonByNumber(1)->mother, tree.findPersonByNumber(2));
 
     // Cut short right after a parent's number: refused, and nothing is left half linked.
     std::vector<std::string> cut = joined({header(), person(0, "A"), person(1, "B"), {"[otec]", "0"}});
