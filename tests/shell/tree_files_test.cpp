@@ -16,6 +16,19 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// The window works in `program` as its program folder, with a "save" folder and a working folder.
+void useProgramFolder(Thlavni& main, const TempFolder& program)
+{
+    main.programFolder = program.path();
+    main.workingFolder = program / "temp/";
+    std::filesystem::create_directories(program / "save");
+    main.resetWorkingFolder();
+}
+
+} // namespace
+
 TEST(HlavniTreeFiles, WaitWindowDrivesTheFormCreatedAfterTheMainWindow)
 {
     Application.reset();
@@ -63,10 +76,7 @@ TEST(HlavniTreeFiles, SaveAndLoadGoThroughTheOpenTree)
     {
         ScriptedRunner script;
         Thlavni main;
-        main.programFolder = program.path();
-        main.workingFolder = program / "temp/";
-        std::filesystem::create_directories(program / "save");
-        main.resetWorkingFolder();
+        useProgramFolder(main, program);
         main.session.adopt(std::make_unique<Rod>(program / "save/strom.rod"));
         auto* p = new Clovek;
         p->firstName = "Jan";
@@ -110,10 +120,7 @@ TEST(HlavniTreeFiles, AWorkingCopyThatCannotBeMadeIsNamedWithItsReason)
     {
         ScriptedRunner script;
         Thlavni main;
-        main.programFolder = program.path();
-        main.workingFolder = program / "temp/";
-        std::filesystem::create_directories(program / "save");
-        main.resetWorkingFolder();
+        useProgramFolder(main, program);
         const std::string file = program / "save/strom.rod";
         main.session.adopt(std::make_unique<Rod>(file));
         constexpr int persons = 40;
