@@ -1390,23 +1390,26 @@ void ImportParser::checkFamilyLinks()
     std::vector<size_t> linked(familyLinks_.size(), std::string::npos);
     std::vector<std::string_view> order;
     std::unordered_map<std::string_view, std::vector<size_t>> missing;
-    // The rank of a FAMC line (GFamily::Child): the FAMC lines of the person before it count.
-    const auto rankOf = [&](size_t k) {
-        int32_t before = 0;
-        for (size_t j = k; j > 0 && familyLinks_[j - 1].person == familyLinks_[k].person; --j)
-            before += familyLinks_[j - 1].asChild ? 1 : 0;
-        return std::min(before, GFamily::otherBondRank - 1) +
-               (familyLinks_[k].otherBond ? GFamily::otherBondRank : 0);
-    };
+    // The rank of each FAMC line (GFamily::Child) counts the person's FAMC lines before it; those
+    // of the families the file lacks are kept for the families made of them.
+    int32_t famcBefore = 0;
+    std::unordered_map<size_t, int32_t> missingRanks;
     for (size_t k = 0; k < familyLinks_.size(); ++k) {
         const FamilyLinkLine& link = familyLinks_[k];
+        if (k == 0 || familyLinks_[k - 1].person != link.person)
+            famcBefore = 0;
+        const int32_t rank =
+            std::min(famcBefore, GFamily::otherBondRank - 1) + (link.otherBond ? GFamily::otherBondRank : 0);
+        famcBefore += link.asChild ? 1 : 0;
         const std::string_view family = linkRef(lex_.lineText(link.line));
         if (family.empty() || link.person->importId.empty())
             continue;
         linked[k] = recordOf(family);
+        if (link.asChild && linked[k] == std::string::npos)
+            missingRanks.emplace(k, rank);
         if (linked[k] != std::string::npos) {
             if (link.asChild)
-                confirmChild(link, family, families_[linked[k]], rankOf(k));
+                confirmChild(link, family, families_[linked[k]], rank);
             else
                 confirmSpouse(link, family, families_[linked[k]]);
             continue;
@@ -1440,7 +1443,7 @@ void ImportParser::checkFamilyLinks()
             const FamilyLinkLine& link = familyLinks_[k];
             linked[k] = families_.size();
             if (link.asChild) {
-                f.children.push_back({link.person->importId.str(), link.line, rankOf(k)});
+                f.children.push_back({link.person->importId.str(), link.line, missingRanks[k]});
             } else {
                 (link.person == spouses[firstIsWife ? 1 : 0] ? f.husbandLine : f.wifeLine) = link.line;
             }
