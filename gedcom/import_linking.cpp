@@ -23,7 +23,22 @@ struct ParentLine {
     // The families that gave each parent, by index; -1 for none.
     int32_t fatherFamily = -1;
     int32_t motherFamily = -1;
+    // The rank of the child in each of them (GFamily::Child).
+    int32_t fatherRank = 0;
+    int32_t motherRank = 0;
 };
+
+// Why a parent of a family that binds the child less firmly than the kept one is left out.
+std::string parentLeftOut(const Clovek& child, const Clovek& parent, int32_t kept, int32_t left)
+{
+    const std::string head = "osoba @" + child.importId.str() + "@ ";
+    const std::string id = "@" + parent.importId.str() + "@";
+    if (kept < GFamily::otherBondRank && left >= GFamily::otherBondRank && left < GFamily::listedOnlyRank)
+        return head + "má vlastní rodiče z jiné rodiny, " + id + " (vztah jiný než narození) vynechán(a)";
+    if (kept < GFamily::listedOnlyRank && left == GFamily::listedOnlyRank)
+        return head + "má rodiče z rodiny, kterou uvádí její řádek FAMC, " + id + " vynechán(a)";
+    return head + "už má rodiče z jiné rodiny, " + id + " vynechán(a)";
+}
 
 // Drops every parent link that closes a cycle of ancestry, walking the persons in chain order
 // and each one's father before its mother, without recursion.
@@ -201,11 +216,18 @@ int linkImportedFamilies(Rod& tree, ImportParser& parser, const ImportOptions& o
         const GFamily& f = families[fi];
         Clovek* husband = find(f.husband, f.husbandLine);
         Clovek* wife = find(f.wife, f.wifeLine);
-        std::vector<std::pair<Clovek*, int>> children;
         if (husband && husband == wife) {
-            log.logError(f.line, "rodina, v níž je osoba svým vlastním partnerem, vynechána");
-            continue;
+            if (f.children.empty()) {
+                log.logError(f.line, "rodina, v níž je osoba svým vlastním partnerem, vynechána");
+                continue;
+            }
+            // No partnership, but the children keep the one parent the family names.
+            log.logError(f.line, "rodina, v níž je osoba @" + husband->importId.str() +
+                                     "@ svým vlastním partnerem: partnerství vynecháno, dětem zůstává jako " +
+                                     (husband->sex == 1 ? "otec" : "matka"));
+            (husband->sex == 1 ? wife : husband) = nullptr;
         }
+        std::vector<std::pair<Clovek*, const GFamily::Child*>> children;
         for (const GFamily::Child& c : f.children) {
             const int childLine = c.line;
             Clovek* child = find(c.id, childLine);
@@ -218,34 +240,29 @@ int linkImportedFamilies(Rod& tree, ImportParser& parser, const ImportOptions& o
                                             "@ je v rodině partnerem i dítětem, odkaz na dítě vynechán");
                 continue;
             }
-            children.emplace_back(child, childLine);
+            children.emplace_back(child, &c);
         }
-        const bool oneParent = !husband != !wife;
-        oneParentFamily[fi] = oneParent;
-        for (const auto& [child, childLine] : children) {
+        oneParentFamily[fi] = !husband != !wife;
+        // Each parent comes from the family that binds the child most firmly, whatever the order
+        // of the records; of two as firm, from the first.
+        for (const auto& [child, c] : children) {
             ParentLine& at = parentLines[size_t(child->number)];
-            for (auto [parent, slot, line, family, otherFamily] :
-                 {std::tuple{husband, &child->father, &at.father, &at.fatherFamily, at.motherFamily},
-                  std::tuple{wife, &child->mother, &at.mother, &at.motherFamily, at.fatherFamily}}) {
-                if (!parent || *slot == parent)
+            for (auto [parent, slot, line, family, rank] :
+                 {std::tuple{husband, &child->father, &at.father, &at.fatherFamily, &at.fatherRank},
+                  std::tuple{wife, &child->mother, &at.mother, &at.motherFamily, &at.motherRank}}) {
+                if (!parent || (*slot == parent && c->rank >= *rank))
                     continue;
-                if (*slot) {
-                    log.logError(childLine, "osoba @" + child->importId + "@ už má rodiče z jiné rodiny, @" +
-                                                parent->importId + "@ vynechán(a)");
-                    continue;
+                if (*slot && *slot != parent) {
+                    if (c->rank >= *rank) {
+                        log.logError(c->line, parentLeftOut(*child, *parent, *rank, c->rank));
+                        continue;
+                    }
+                    log.logError(*line, parentLeftOut(*child, **slot, c->rank, *rank));
                 }
                 *slot = parent;
-                *line = childLine;
+                *line = c->line;
                 *family = int32_t(fi);
-                // The child's other parent came from another family of one parent: the tree
-                // holds the child with both, so the two families become one couple.
-                if (oneParent && otherFamily >= 0 && otherFamily != int32_t(fi) &&
-                    oneParentFamily[size_t(otherFamily)])
-                    log.logError(childLine, "rodiny @" + parser.familyRef(size_t(otherFamily)) + "@ a @" +
-                                                parser.familyRef(fi) + "@ spojeny v jednu: dítě @" +
-                                                child->importId + "@ má z jedné otce @" +
-                                                child->father->importId + "@, z druhé matku @" +
-                                                child->mother->importId + "@");
+                *rank = c->rank;
             }
         }
         if (!husband || !wife) {
@@ -253,7 +270,7 @@ int linkImportedFamilies(Rod& tree, ImportParser& parser, const ImportOptions& o
             // The tree makes siblings of the children of one parent only.
             if (!husband && !wife && children.size() > 1) {
                 std::string ids;
-                for (const auto& [child, childLine] : children)
+                for (const auto& [child, c] : children)
                     ids += (ids.empty() ? "@" : ", @") + child->importId.str() + "@";
                 log.logError(f.line, "rodina @" + parser.familyRef(fi) +
                                          "@ nemá rodiče, sourozenectví dětí " + ids + " nelze uložit");
@@ -278,6 +295,28 @@ int linkImportedFamilies(Rod& tree, ImportParser& parser, const ImportOptions& o
         for (Clovek* partner : {husband, wife})
             partner->partnerships.append(std::make_unique<UkSvatba>(s))->orderKey = int32_t(fi);
         ++made;
+    }
+    for (Clovek* child : byNumber) {
+        // The child's parents came from two families of one parent each: the tree holds the child
+        // with both, so the two families become one couple.
+        const ParentLine& at = parentLines[size_t(child->number)];
+        if (at.fatherFamily < 0 || at.motherFamily < 0 || at.fatherFamily == at.motherFamily ||
+            !oneParentFamily[size_t(at.fatherFamily)] || !oneParentFamily[size_t(at.motherFamily)])
+            continue;
+        const bool fatherFirst = at.fatherFamily < at.motherFamily;
+        log.logError(fatherFirst ? at.mother : at.father,
+                     "rodiny @" + parser.familyRef(size_t(std::min(at.fatherFamily, at.motherFamily))) +
+                         "@ a @" + parser.familyRef(size_t(std::max(at.fatherFamily, at.motherFamily))) +
+                         "@ spojeny v jednu: dítě @" + child->importId + "@ má z jedné otce @" +
+                         child->father->importId + "@, z druhé matku @" + child->mother->importId + "@");
+    }
+    // A bond the tree cannot hold is told where the child keeps a parent of its family; where it
+    // keeps none, the parents left out are told.
+    for (const ImportParser::OtherPedigree& o : parser.otherPedigrees()) {
+        const ParentLine& at = parentLines[size_t(o.person->number)];
+        if (o.family != std::string::npos &&
+            (at.fatherFamily == int32_t(o.family) || at.motherFamily == int32_t(o.family)))
+            log.logError(o.line, o.message);
     }
     orderAsFamsLines(parser);
     tree.forEachPerson([](Clovek* p) {

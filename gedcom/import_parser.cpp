@@ -870,12 +870,17 @@ void ImportParser::parseIndividual(const GedLine& record)
                     return;
                 }
                 const std::string v = lowerCase(continuedValue(sub));
-                if (v == "birth" && !id.empty())
+                if (id.empty())
+                    return;
+                if (v == "birth") {
                     familyLinks_.back().birth = true;
-                else if (v != "birth")
+                } else {
+                    familyLinks_.back().otherBond = true;
                     otherPedigrees_.push_back({person, sub.number,
                                                "vztah k rodině @" + id + "@ (" + v +
-                                                   ") nelze uložit, osoba vedena jako vlastní dítě rodičů"});
+                                                   ") nelze uložit, osoba vedena jako vlastní dítě rodičů",
+                                               familyLinks_.size() - 1});
+                }
             });
             break;
         }
@@ -1066,6 +1071,7 @@ void ImportParser::parseName(Clovek& p, const GedLine& line, bool first)
     std::string givn, surn, npfx, nsfx, type, marriedName;
     GedLine npfxLine, nsfxLine, marriedLine;
     int givnLine = 0, surnLine = 0;
+    std::string surnTag;
     eachDeeper(line.level, [&](const GedLine& sub) {
         if (sub.tag == kwCONC) {
             v += sub.value;
@@ -1087,8 +1093,10 @@ void ImportParser::parseName(Clovek& p, const GedLine& line, bool first)
             piece(givn, false);
             givnLine = sub.number;
         } else if (sub.tag == kwSURN) {
-            piece(surn, true);
+            // Its slashes go only once the NAME line is known not to hold it as written.
+            surn = continuedValue(sub);
             surnLine = sub.number;
+            surnTag = sub.tagText;
         } else if (sub.tag == kwNPFX) {
             piece(npfx, false);
             npfxLine = sub;
@@ -1114,6 +1122,13 @@ void ImportParser::parseName(Clovek& p, const GedLine& line, bool first)
     const size_t slashes = size_t(std::count(v.begin(), v.end(), '/'));
     size_t open = v.find('/'), close = std::string::npos;
     bool bySurn = false, pastEmpty = false;
+    // A SURN that holds a slash itself ("Earl /") is found in the NAME line as written, and
+    // the surname stays as both lines give it; only where the NAME line does not hold it so
+    // does it lose its slashes, as no other surname may break the line that carries it.
+    const bool surnAsWritten =
+        slashes > 2 && surn.find('/') != std::string::npos && v.find("/" + surn + "/") != std::string::npos;
+    if (!surnAsWritten && dropAllSlashes(surn))
+        lex_.logError(surnLine, "lomítka v " + surnTag + " vypuštěna (\"" + surn + "\")");
     if (slashes > 2) {
         const size_t at = surn.empty() ? std::string::npos : v.find("/" + surn + "/");
         if (at != std::string::npos) {
@@ -1267,7 +1282,7 @@ void ImportParser::parseFamily(const GedLine& record)
         case kwCHIL: {
             const std::string id = xrefValue(line);
             if (!id.empty())
-                f.children.push_back({id, line.number});
+                f.children.push_back({id, line.number, GFamily::listedOnlyRank});
             eachDeeper(line.level, [&](const GedLine& sub) { unsupported(sub); });
             break;
         }
@@ -1375,15 +1390,26 @@ void ImportParser::checkFamilyLinks()
     std::vector<size_t> linked(familyLinks_.size(), std::string::npos);
     std::vector<std::string_view> order;
     std::unordered_map<std::string_view, std::vector<size_t>> missing;
+    // The rank of each FAMC line (GFamily::Child) counts the person's FAMC lines before it; those
+    // of the families the file lacks are kept for the families made of them.
+    int32_t famcBefore = 0;
+    std::unordered_map<size_t, int32_t> missingRanks;
     for (size_t k = 0; k < familyLinks_.size(); ++k) {
         const FamilyLinkLine& link = familyLinks_[k];
+        if (k == 0 || familyLinks_[k - 1].person != link.person)
+            famcBefore = 0;
+        const int32_t rank =
+            std::min(famcBefore, GFamily::otherBondRank - 1) + (link.otherBond ? GFamily::otherBondRank : 0);
+        famcBefore += link.asChild ? 1 : 0;
         const std::string_view family = linkRef(lex_.lineText(link.line));
         if (family.empty() || link.person->importId.empty())
             continue;
         linked[k] = recordOf(family);
+        if (link.asChild && linked[k] == std::string::npos)
+            missingRanks.emplace(k, rank);
         if (linked[k] != std::string::npos) {
             if (link.asChild)
-                confirmChild(link, family, families_[linked[k]]);
+                confirmChild(link, family, families_[linked[k]], rank);
             else
                 confirmSpouse(link, family, families_[linked[k]]);
             continue;
@@ -1417,7 +1443,7 @@ void ImportParser::checkFamilyLinks()
             const FamilyLinkLine& link = familyLinks_[k];
             linked[k] = families_.size();
             if (link.asChild) {
-                f.children.push_back({link.person->importId.str(), link.line});
+                f.children.push_back({link.person->importId.str(), link.line, missingRanks[k]});
             } else {
                 (link.person == spouses[firstIsWife ? 1 : 0] ? f.husbandLine : f.wifeLine) = link.line;
             }
@@ -1428,6 +1454,8 @@ void ImportParser::checkFamilyLinks()
         families_.push_back(std::move(f));
     }
     keepBirthFamilies(linked);
+    for (OtherPedigree& o : otherPedigrees_)
+        o.family = linked[o.family];
     // The order of a person's FAMS lines is the order of its partnerships; only a person with
     // two or more has an order to keep. A person's links follow one another.
     for (size_t k = 0; k < familyLinks_.size();) {
@@ -1442,34 +1470,46 @@ void ImportParser::checkFamilyLinks()
     }
 }
 
-bool ImportParser::namesChild(const GFamily& family, std::string_view id)
+size_t ImportParser::childIndex(const GFamily& family, std::string_view id)
 {
     // Most families have a few children: they are looked through. Those of many are sorted once,
     // as each of their children's FAMC lines asks.
-    if (family.children.size() <= 16)
-        return std::any_of(family.children.begin(), family.children.end(),
-                           [&](const GFamily::Child& c) { return c.id == id; });
+    if (family.children.size() <= 16) {
+        for (size_t i = 0; i < family.children.size(); ++i)
+            if (family.children[i].id == id)
+                return i;
+        return npos;
+    }
     auto [sorted, first] = childIds_.try_emplace(&family);
     if (first) {
         sorted->second.reserve(family.children.size());
-        for (const GFamily::Child& c : family.children)
-            sorted->second.emplace_back(c.id);
+        for (size_t i = 0; i < family.children.size(); ++i)
+            sorted->second.emplace_back(family.children[i].id, i);
         std::sort(sorted->second.begin(), sorted->second.end());
     }
-    return std::binary_search(sorted->second.begin(), sorted->second.end(), id,
-                              [](std::string_view a, std::string_view b) { return a < b; });
+    const auto at =
+        std::lower_bound(sorted->second.begin(), sorted->second.end(), id,
+                         [](const auto& entry, std::string_view want) { return entry.first < want; });
+    return at != sorted->second.end() && at->first == id ? at->second : npos;
 }
 
-void ImportParser::confirmChild(const FamilyLinkLine& link, std::string_view ref, GFamily& family)
+void ImportParser::confirmChild(const FamilyLinkLine& link, std::string_view ref, GFamily& family,
+                                int32_t rank)
 {
     const std::string& id = link.person->importId.str();
-    if (namesChild(family, id))
+    if (const size_t at = childIndex(family, id); at != npos) {
+        // A child named twice by the family takes the rank once.
+        GFamily::Child& child = family.children[at];
+        child.rank = std::min(child.rank, rank);
         return;
+    }
     // As other readers do: the child's own line links it. The linking tells a family's partner
     // named as its child.
-    family.children.push_back({id, link.line});
-    if (const auto sorted = childIds_.find(&family); sorted != childIds_.end())
-        sorted->second.insert(std::upper_bound(sorted->second.begin(), sorted->second.end(), id), id);
+    family.children.push_back({id, link.line, rank});
+    if (const auto sorted = childIds_.find(&family); sorted != childIds_.end()) {
+        const std::pair<std::string, size_t> entry{id, family.children.size() - 1};
+        sorted->second.insert(std::upper_bound(sorted->second.begin(), sorted->second.end(), entry), entry);
+    }
     lex_.logError(link.line, "rodina @" + std::string(ref) + "@ osobu @" + id +
                                  "@ neuvádí jako dítě, osoba doplněna jako dítě");
 }
@@ -1480,10 +1520,6 @@ void ImportParser::keepBirthFamilies(const std::vector<size_t>& linked)
     for (size_t k = 0; k < familyLinks_.size(); ++k)
         if (familyLinks_[k].birth && linked[k] != std::string::npos)
             birthFamily.try_emplace(familyLinks_[k].person, linked[k]);
-    for (const OtherPedigree& o : otherPedigrees_)
-        if (!birthFamily.contains(o.person))
-            lex_.logError(o.line, o.message);
-    otherPedigrees_.clear();
     if (birthFamily.empty())
         return;
     for (size_t i = 0; i < families_.size(); ++i) {
@@ -1602,7 +1638,7 @@ void ImportParser::keepOneParentRefs()
             continue;
         const bool husband = !f.husband.empty() && persons_.find(f.husband);
         const bool wife = !f.wife.empty() && persons_.find(f.wife);
-        if (husband && wife)
+        if (husband && wife && f.husband != f.wife)
             continue;
         const std::string_view ref = recordRef(lex_.lineText(f.line));
         if (!ref.empty())

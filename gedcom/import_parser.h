@@ -7,6 +7,7 @@
 #include "gedcom/import_dates.h"
 #include "gedcom/import_lexer.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,7 +72,13 @@ struct GFamily {
     struct Child {
         std::string id;
         int line;
+        // How firmly the child's own lines bind it to the family, the lowest first: its FAMC
+        // lines of birth (no PEDI or PEDI birth) in their order, then those of another bond (PEDI
+        // adopted, foster ...), then the families that only name it as their CHIL.
+        int32_t rank;
     };
+    static constexpr int32_t otherBondRank = 1 << 20;
+    static constexpr int32_t listedOnlyRank = INT32_MAX;
     std::vector<Child> children; // in file order
     bool married = false;
     bool divorced = false;
@@ -110,6 +117,15 @@ public:
         int line;
     };
     const std::vector<RecordLine>& livingRecords() const { return livingRecords_; }
+    // A FAMC line whose PEDI names another bond than birth, which the tree cannot hold: told
+    // where the child keeps a parent of that family.
+    struct OtherPedigree {
+        Clovek* person;
+        int line;
+        std::string message;
+        size_t family; // index in families(), npos for none
+    };
+    const std::vector<OtherPedigree>& otherPedigrees() const { return otherPedigrees_; }
     // The reference of a family's record, without its at signs, for a family that may lack a
     // parent once linked (the only ones the linking names); empty for any other.
     std::string familyRef(size_t family) const;
@@ -173,9 +189,13 @@ private:
     // out. Either is logged.
     void confirmSpouse(const FamilyLinkLine& link, std::string_view ref, GFamily& family);
     // A person whose FAMC names a family that does not list it becomes the family's child; logged.
-    void confirmChild(const FamilyLinkLine& link, std::string_view ref, GFamily& family);
-    bool namesChild(const GFamily& family, std::string_view id);
-    // A child whose FAMC line says which family it was born to keeps only that family's
+    // The family's entry of the child takes the rank of the line.
+    void confirmChild(const FamilyLinkLine& link, std::string_view ref, GFamily& family, int32_t rank);
+    bool namesChild(const GFamily& family, std::string_view id) { return childIndex(family, id) != npos; }
+    // Where the family names the child `id` among its children, npos when it does not.
+    size_t childIndex(const GFamily& family, std::string_view id);
+    static constexpr size_t npos = std::string::npos;
+    // A child whose PEDI line says which family it was born to keeps only that family's
     // parents: the other families' child links are left out and logged. `linked` is the family
     // of each family link.
     void keepBirthFamilies(const std::vector<size_t>& linked);
@@ -209,18 +229,16 @@ private:
         bool asChild;
         // A FAMC whose PEDI says the family is the person's birth family.
         bool birth = false;
+        // A FAMC whose PEDI names another bond.
+        bool otherBond = false;
     };
-    // PEDI lines naming another bond than birth, told unless the person has a birth family.
-    struct OtherPedigree {
-        Clovek* person;
-        int line;
-        std::string message;
-    };
+    // Until the families are known, `family` holds the index of the FAMC line in familyLinks_.
     std::vector<OtherPedigree> otherPedigrees_;
     std::vector<FamilyLinkLine> familyLinks_;
     std::vector<SpouseLink> spouseOrder_;
-    // The children of the families a FAMS line names without being named back, sorted.
-    std::unordered_map<const GFamily*, std::vector<std::string>> childIds_;
+    // The children of the families of many children that a FAMC or FAMS line names, sorted,
+    // with their places in the family.
+    std::unordered_map<const GFamily*, std::vector<std::pair<std::string, size_t>>> childIds_;
     std::vector<GFamily> families_;
     ImportedPersons persons_;
     // NOTE records by cross-reference, and the persons' lines that point to them.

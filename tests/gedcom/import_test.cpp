@@ -719,3 +719,46 @@ TEST(GedcomImport, NoOneIsLeftAliveForCenturiesAndADeathBeforeTheBirthIsTold)
         EXPECT_TRUE(in.logged(line)) << line;
     EXPECT_EQ(importText(gedcom("0 @A@ INDI\n1 BIRT\n2 DATE 1950\n")).person("A")->alive, 1);
 }
+
+// The child's own FAMC lines choose its parents before a family that only lists it, a birth
+// before an adoption, in any order of the lines; what is left out is told, and a family whose
+// one person is both its partners still gives its child that parent.
+TEST(GedcomImport, ParentsAreChosenByOneRuleWhateverTheOrderOfTheLines)
+{
+    const std::string adopted = "1 FAMC @F1@\n2 PEDI adopted\n", born = "1 FAMC @F2@\n";
+    const std::string adoptive = "0 @F1@ FAM\n1 HUSB @A1@\n1 WIFE @A2@\n1 CHIL @I3@\n";
+    const std::string natural = "0 @F2@ FAM\n1 HUSB @N1@\n1 WIFE @N2@\n1 CHIL @I3@\n";
+    for (const bool adoptedFirst : {true, false}) {
+        SCOPED_TRACE(adoptedFirst);
+        const Imported in = importText(
+            gedcom("0 @A1@ INDI\n1 SEX M\n0 @A2@ INDI\n1 SEX F\n0 @N1@ INDI\n1 SEX M\n0 @N2@ INDI\n1 SEX F\n"
+                   "0 @I3@ INDI\n" +
+                   (adoptedFirst ? adopted + born : born + adopted) +
+                   (adoptedFirst ? adoptive + natural : natural + adoptive) +
+                   "0 @P1@ INDI\n1 SEX M\n0 @P2@ INDI\n1 SEX M\n0 @I4@ INDI\n1 FAMC @F4@\n"
+                   "0 @F3@ FAM\n1 HUSB @P1@\n1 CHIL @I4@\n0 @F4@ FAM\n1 HUSB @P2@\n"
+                   "0 @S1@ INDI\n1 SEX M\n0 @I5@ INDI\n0 @F5@ FAM\n1 HUSB @S1@\n1 WIFE @S1@\n1 CHIL @I5@\n"));
+        EXPECT_EQ(in.person("I3")->father, in.person("N1"));
+        EXPECT_EQ(in.person("I3")->mother, in.person("N2"));
+        EXPECT_FALSE(in.logged("(adopted) nelze uložit"));
+        for (const char* parent : {"A1", "A2"})
+            EXPECT_TRUE(in.logged(std::string("osoba @I3@ má vlastní rodiče z jiné rodiny, @") + parent +
+                                  "@ (vztah jiný než narození) vynechán(a)"))
+                << parent;
+        EXPECT_EQ(in.person("I4")->father, in.person("P2"));
+        EXPECT_TRUE(in.logged("rodina @F4@ osobu @I4@ neuvádí jako dítě, osoba doplněna jako dítě"));
+        EXPECT_TRUE(
+            in.logged("osoba @I4@ má rodiče z rodiny, kterou uvádí její řádek FAMC, @P1@ vynechán(a)"));
+        EXPECT_EQ(in.person("I5")->father, in.person("S1"));
+        EXPECT_EQ(in.person("S1")->partnerships.count(), 0);
+        EXPECT_TRUE(in.logged("rodina, v níž je osoba @S1@ svým vlastním partnerem: partnerství vynecháno, "
+                              "dětem zůstává jako otec"));
+    }
+    // An adoptive family keeps its word where it gives the parent the birth family lacks.
+    const Imported in = importText(gedcom("0 @N1@ INDI\n1 SEX M\n0 @A2@ INDI\n1 SEX F\n"
+                                          "0 @I3@ INDI\n1 FAMC @F1@\n2 PEDI adopted\n1 FAMC @F2@\n"
+                                          "0 @F1@ FAM\n1 WIFE @A2@\n1 CHIL @I3@\n0 @F2@ FAM\n1 HUSB @N1@\n"));
+    EXPECT_EQ(in.person("I3")->mother, in.person("A2"));
+    EXPECT_EQ(in.person("I3")->father, in.person("N1"));
+    EXPECT_TRUE(in.logged("řádek 9: vztah k rodině @F1@ (adopted) nelze uložit"));
+}

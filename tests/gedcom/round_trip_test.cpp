@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -452,4 +453,69 @@ TEST(GedcomRoundTrip, EveryMarriageTheAuthorAndADayWithoutItsMonthComeBack)
     EXPECT_EQ(firstMarriage->place, "Praha");
     EXPECT_TRUE(firstMarriage->isDivorced());
     EXPECT_EQ(exportOf(*twice.tree), first);
+}
+
+// A SURN line that holds a slash of its own names the part of NAME that is the surname, slash and
+// all; the name comes back as it was written.
+TEST(GedcomRoundTrip, ASurnameWhoseSurnLineHoldsASlashComesBackUnchanged)
+{
+    const std::string name = "1 NAME Duncan (2nd/4th Earl) of FIFE /4th Earl) of FIFE //\n"
+                             "2 GIVN Duncan (2nd/4th Earl) of FIFE\n2 SURN 4th Earl) of FIFE /\n";
+    const Imported in = importText(gedcom("0 @I1@ INDI\n" + name + "1 SEX M\n"));
+    const Clovek* duncan = in.person("I1");
+    EXPECT_EQ(duncan->firstName, "Duncan (2nd/4th Earl) of FIFE");
+    EXPECT_EQ(duncan->birthSurname, "4th Earl) of FIFE /");
+    EXPECT_EQ(in.result.log.size(), 0u) << in.result.log[0];
+    const std::string first = exportOf(*in.tree);
+    EXPECT_NE(first.find(std::regex_replace(name, std::regex("\n"), "\r\n")), std::string::npos) << first;
+    EXPECT_EQ(exportOf(*importText(first).tree), first);
+}
+
+// A child goes to the marriage it was born in: one after the divorce to the marriage that
+// followed, though that one gives no date.
+TEST(GedcomRoundTrip, AChildBornAfterADivorceGoesToTheLaterMarriage)
+{
+    const Imported in = importText(
+        gedcom("0 @I1@ INDI\n1 NAME Jan /Novák/\n1 SEX M\n1 FAMS @F1@\n1 FAMS @F2@\n"
+               "0 @I2@ INDI\n1 NAME Eva /Nová/\n1 SEX F\n1 FAMS @F1@\n1 FAMS @F2@\n"
+               "0 @I3@ INDI\n1 NAME Petr /Novák/\n1 SEX M\n1 BIRT\n2 DATE 1902\n1 FAMC @F1@\n"
+               "0 @I4@ INDI\n1 NAME Pavel /Novák/\n1 SEX M\n1 BIRT\n2 DATE 1930\n1 FAMC @F2@\n"
+               "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 MARR\n2 DATE 1900\n1 DIV\n2 DATE 1920\n"
+               "0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I4@\n1 MARR\n2 PLAC Praha\n"));
+    const std::string first = exportOf(*in.tree);
+    // Each family record with the name of its child.
+    std::map<std::string, std::string> names;
+    std::string families;
+    std::string ref;
+    for (const std::string& line : linesOf(first)) {
+        if (line.rfind("0 ", 0) == 0)
+            ref = line.substr(2, line.find(' ', 2) - 2);
+        if (line.rfind("1 NAME ", 0) == 0)
+            names[ref] = line.substr(7, line.find(' ', 7) - 7);
+        if (line.rfind("0 @ROD", 0) == 0)
+            families += "|";
+        if (line.rfind("1 CHIL ", 0) == 0)
+            families += names[line.substr(7)] + " ";
+        if (line == "1 DIV" || line == "2 PLAC Praha")
+            families += line.substr(2) + " ";
+    }
+    EXPECT_EQ(families, "|Petr DIV |Pavel PLAC Praha ");
+    EXPECT_EQ(exportOf(*importText(first, asExported()).tree), first);
+}
+
+// A child's father and its adoptive mother are no couple: the export writes a family for each,
+// which reads back as the same two parents and no partnership, again and again.
+TEST(GedcomRoundTrip, ParentsWhoAreNoCoupleComeBackAsNone)
+{
+    const Imported in = importText(
+        gedcom("0 @I1@ INDI\n1 NAME Otec /Vlastní/\n1 SEX M\n1 FAMS @F1@\n"
+               "0 @I2@ INDI\n1 NAME Matka /Adoptivní/\n1 SEX F\n1 FAMS @F2@\n"
+               "0 @I3@ INDI\n1 NAME Dítě /Vlastní/\n1 SEX M\n1 FAMC @F1@\n1 FAMC @F2@\n2 PEDI adopted\n"
+               "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I3@\n0 @F2@ FAM\n1 WIFE @I2@\n1 CHIL @I3@\n"));
+    EXPECT_EQ(in.result.partnerships, 0);
+    const std::string first = exportOf(*in.tree);
+    const Imported again = importText(first, asExported());
+    EXPECT_EQ(again.result.partnerships, 0);
+    EXPECT_EQ(parentsOf(*again.tree), parentsOf(*in.tree));
+    EXPECT_EQ(exportOf(*again.tree), first);
 }
