@@ -8,6 +8,7 @@
 #include "system/fileio.h"
 #include "system/files.h"
 #include "system/fnv_hash.h"
+#include "system/system_reasons.h"
 #include "system/text.h"
 
 #include <cerrno>
@@ -613,7 +614,7 @@ std::string keepDamagedTreeFile(const std::string& treeFile)
         // Half a pair is none: the damaged file is still where it was.
         deleteFolderTree(folder, beside);
         syncFolder(beside);
-        throw EInOutError("Cannot keep \"" + target + "\" as \"" + copy + "\": " + std::strerror(err), err);
+        throw EInOutError("Cannot keep \"" + target + "\" as \"" + copy + "\": " + systemErrorText(err), err);
     }
     deleteFile(joinPath(folder, stampName));
     syncFolder(folder);
@@ -638,7 +639,7 @@ void TreePairSave::stamp(const std::string& digest)
     } catch (const EInOutError& e) {
         // The folder being built is the program's own business: the person knows the folder.
         const int err = e.ErrorCode != 0 ? e.ErrorCode : EIO;
-        throw EInOutError("Cannot write the folder \"" + companion_ + "\": " + std::strerror(err), err);
+        throw EInOutError("Cannot write the folder \"" + companion_ + "\": " + systemErrorText(err), err);
     }
 }
 
@@ -650,7 +651,7 @@ bool TreePairSave::commit(const TreeBytesSource& source)
     // stamp says the folder is complete.
     if (!syncFolderTree(building_, &onDisk_)) {
         const int err = errno != 0 ? errno : EIO;
-        throw EInOutError("Cannot write the folder \"" + companion_ + "\": " + std::strerror(err), err);
+        throw EInOutError("Cannot write the folder \"" + companion_ + "\": " + systemErrorText(err), err);
     }
     Digest digest;
     std::exception_ptr failure;
