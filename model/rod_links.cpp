@@ -23,7 +23,8 @@ void Rod::relinkParentsAndPartners()
     auto resolve = [&](Clovek* placeholder) -> Clovek* {
         if (!placeholder || inChain(placeholder))
             return placeholder;
-        Clovek* person = chain.find(placeholder->number);
+        // A person waiting for a free number has none yet: no link reaches it.
+        Clovek* person = placeholder->number >= 0 ? chain.find(placeholder->number) : nullptr;
         if (destroyed.insert(placeholder).second)
             delete placeholder;
         return person;

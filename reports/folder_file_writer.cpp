@@ -1,6 +1,7 @@
 #include "reports/folder_file_writer.h"
 
 #include "system/fileio.h"
+#include "system/system_reasons.h"
 
 #include <cerrno>
 #include <cstring>
@@ -100,7 +101,7 @@ void FolderFileWriter::run()
                 std::lock_guard lock(mutex_);
                 failed_ = true;
                 failedFile_ = path;
-                failure_ = std::strerror(error);
+                failure_ = systemReasonText(error);
                 waiting_.clear();
                 room_.notify_one();
                 return;

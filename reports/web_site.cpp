@@ -14,6 +14,8 @@
 #include "system/datetime.h"
 #include "system/fileio.h"
 #include "system/files.h"
+#include "system/system_reasons.h"
+#include "system/umask.h"
 
 #include "system/exceptions.h"
 
@@ -171,14 +173,6 @@ void removeInterruptedExports(const std::string& parent, const std::string& name
             deleteFolderTree(path.string());
         ::close(fd);
     }
-}
-
-// The mode a folder made now gets (mkdtemp makes it for the owner alone).
-mode_t newFolderMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0777 & ~mask;
 }
 
 } // namespace
@@ -634,7 +628,7 @@ bool WebSiteWriter::readStoredPortrait(const Clovek& person, std::string& bytes)
         if (e.ErrorCode == ENOENT)
             return false;
         failedFile_ = stored;
-        failure_ = e.ErrorCode ? std::strerror(e.ErrorCode) : e.what();
+        failure_ = e.ErrorCode ? systemReasonText(e.ErrorCode) : e.what();
         throw;
     }
 }
@@ -756,7 +750,7 @@ void WebSiteWriter::writeSite(const std::string& target, const std::vector<Clove
     // Hidden beside the site, on the same file system, so the rename at the end is one step.
     std::string fresh = joinPath(parent, newFolderPrefix(name) + "XXXXXX");
     if (!::mkdtemp(fresh.data())) {
-        failure_ = std::strerror(errno);
+        failure_ = systemReasonText(errno);
         failedFile_ = site;
         throw EInOutError("cannot create " + fresh);
     }
@@ -784,7 +778,7 @@ void WebSiteWriter::writeSite(const std::string& target, const std::vector<Clove
     }
 
     step_ = Step::Replacing;
-    // Made for the owner alone, it gets the old site's mode or that of any new folder.
+    // Made for the owner alone (mkdtemp), it gets the old site's mode or that of any new folder.
     ::chmod(fresh.c_str(), replacing ? (old.st_mode & 07777) : newFolderMode());
     // Exchanged in one step, so the site's name never stands empty; a file system that cannot
     // exchange gets two renames, the old site put back when the second fails.
@@ -814,7 +808,7 @@ void WebSiteWriter::writeSite(const std::string& target, const std::vector<Clove
         }
     }
     if (done != 0) {
-        failure_ = std::strerror(errno);
+        failure_ = systemReasonText(errno);
         failedFile_ = site;
         deleteFolderTree(fresh);
         throw EInOutError("cannot replace " + site);

@@ -166,9 +166,18 @@ void TreeSession::readOldFormat(const std::string& fileName)
 {
     tree_->fileName = fileName;
     TreeFileEnvironment env = fileEnvironment();
-    tellLoadReport(loadOldFormat(*tree_, env));
+    const FileStamp stamp = fileStampOf(fileName);
+    const LoadReport report = loadOldFormat(*tree_, env);
+    tellLoadReport(report);
     mediaMissingAtOpen_.clear();
     fileOnDisk_.clear(); // its companion folder holds no media of the current layout
+    // Read otherwise than it stands (persons given free numbers): as a file read as far as it
+    // could be, it is kept beside the first save that replaces it, as the open's list says.
+    if (!report.damage.empty()) {
+        damagedStamp_ = stamp;
+        damagedFile_ = fileName;
+        readDamaged_ = true;
+    }
 }
 
 TreeSession::Saving TreeSession::save(const Clovek* current)

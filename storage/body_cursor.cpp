@@ -3,6 +3,7 @@
 #include "storage/tree_file_format.h"
 #include "system/exceptions.h"
 #include "system/fileio.h"
+#include "system/system_reasons.h"
 
 #include <algorithm>
 #include <bit>
@@ -167,7 +168,7 @@ BodyCursor readSavedState(const std::string& fileName)
     BodyCursor c;
     c.fd_ = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
     if (c.fd_ < 0)
-        throw EInOutError("Cannot open file \"" + fileName + "\": " + std::strerror(errno));
+        throw EInOutError("Cannot open file \"" + fileName + "\": " + systemErrorText(errno));
     c.fileName_ = fileName;
     struct stat info;
     if (::fstat(c.fd_, &info) != 0 || !S_ISREG(info.st_mode)) {

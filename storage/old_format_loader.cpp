@@ -10,6 +10,7 @@
 #include "model/svatba.h"
 #include "model/text_source.h"
 #include "storage/media_folders.h"
+#include "storage/person_numbers.h"
 #include "storage/tree_progress.h"
 #include "system/codec.h"
 #include "system/exceptions.h"
@@ -120,6 +121,9 @@ public:
 
     void read();
     std::vector<std::string> takeMessages() { return std::move(messages_); }
+    // Once the links are made: each person read with a number a person before it has, or with
+    // none, gets a free one, its portrait going with it.
+    std::vector<DamageNote> numberTheUnnumbered();
 
 private:
     // --- the readers: each takes the value line and the line that closes the entry ---
@@ -182,6 +186,7 @@ private:
     OldLines lines_;
     std::string companion_;
     std::vector<std::string> messages_;
+    PersonNumbers numbers_;
 };
 
 void OldFormatLoader::read()
@@ -216,6 +221,7 @@ void OldFormatLoader::read()
 
 void OldFormatLoader::readPerson()
 {
+    const int blockLine = lines_.number();
     auto person = std::make_unique<Clovek>();
     env_.wait.advance(1);
     Clovek* p = tree_.appendPerson(std::move(person));
@@ -251,6 +257,30 @@ void OldFormatLoader::readPerson()
         }
         env_.wait.advance(1);
     }
+    // Its media came from the folder of the number as the file gives it.
+    if (const std::optional<TreeDamage> why = numbers_.check(*p))
+        numbers_.wait(*p, blockLine, *why, "<cislo>");
+}
+
+std::vector<DamageNote> OldFormatLoader::numberTheUnnumbered()
+{
+    std::vector<std::pair<Clovek*, int>> portraits;
+    for (const PersonNumbers::Waiting& w : numbers_.waiting())
+        if (w.person->hasPortrait)
+            portraits.emplace_back(w.person, w.read);
+    std::vector<DamageNote> damage;
+    numbers_.numberWaiting(tree_, damage);
+    // The portrait was imported under the number read, which the first person of that number
+    // keeps, with a copy of the same picture.
+    for (const auto& [person, read] : portraits) {
+        const std::string from = joinPath(env_.workingFolder, portraitFileName(read));
+        try {
+            linkOrCopyFile(from, joinPath(env_.workingFolder, portraitFileName(person->number)));
+        } catch (const EInOutError&) {
+            person->hasPortrait = 0; // as a portrait that could not be imported
+        }
+    }
+    return damage;
 }
 
 bool OldFormatLoader::readPersonEntry(const std::string& tag, Clovek& p)
@@ -442,7 +472,7 @@ LoadReport loadOldFormat(Rod& tree, TreeFileEnvironment& env)
     tree.forEachPerson([](Clovek* p) { p->dropPartnershipsWithoutPartner(); });
     env.wait.advance(5);
     tree.sharePartnerships();
-    LoadReport report{{}, loader.takeMessages(), {}, {}, {}, {}, {}};
+    LoadReport report{{}, loader.takeMessages(), {}, {}, loader.numberTheUnnumbered(), {}, {}};
     tree.forEachPerson([&](const Clovek* p) {
         if (hasUnreadablePart(p->birth) || hasUnreadablePart(p->death))
             report.unreadableDates.push_back(p);

@@ -14,6 +14,7 @@
 #include "model/uk_clovek.h"
 #include "storage/media_folders.h"
 #include "storage/person_media_links.h"
+#include "storage/person_numbers.h"
 #include "storage/tree_pair.h"
 #include "storage/tree_progress.h"
 #include "system/codec.h"
@@ -308,17 +309,8 @@ private:
     Clovek* person_ = nullptr;
     // The file's line of the current person's block opener.
     int personLine_ = 0;
-    // Persons waiting for a number, with the lines of their blocks, why, and the number read.
-    struct Unnumbered {
-        Clovek* person;
-        int line;
-        TreeDamage why;
-        std::string number;
-    };
-    std::vector<Unnumbered> unnumbered_;
-    // The numbers of the persons read: small ones by the number, others in the set.
-    std::vector<bool> numberSeen_;
-    std::unordered_set<int> bigNumberSeen_;
+    // The numbers of the persons read, and the persons waiting for one.
+    PersonNumbers numbers_;
     // Set when the reading as far as it can be stopped: the persons of the rest are not read.
     bool stopped_ = false;
     // Where keys read before the first block of their kind go, to be dropped.
@@ -847,37 +839,19 @@ void CurrentFormatLoader::checkNumbered()
 {
     if (!person_)
         return;
-    const int n = person_->number;
-    bool twice = false;
-    if (n >= 0) [[likely]] {
-        // Numbers are nearly always below the count of persons; a damaged one may be any.
-        constexpr int smallNumbers = 1 << 24;
-        if (n < smallNumbers) {
-            if (size_t(n) >= numberSeen_.size())
-                numberSeen_.resize(std::max(size_t(n) + 1, numberSeen_.size() * 2));
-            twice = numberSeen_[size_t(n)];
-            numberSeen_[size_t(n)] = true;
-        } else {
-            twice = !bigNumberSeen_.insert(n).second;
-        }
-        if (!twice) [[likely]]
-            return;
-    }
-    const TreeDamage why = twice ? TreeDamage::numberTwice : TreeDamage::noNumber;
-    std::string number = twice ? std::to_string(n) : std::string();
+    const std::optional<TreeDamage> why = numbers_.check(*person_);
+    if (!why) [[likely]]
+        return;
     if (!readWhatCan_)
-        throw EDamagedTreeFile(englishOf(why), personLine_, why, "[cislo]", number);
-    person_->number = -1;
-    unnumbered_.push_back(Unnumbered{person_, personLine_, why, std::move(number)});
+        throw EDamagedTreeFile(englishOf(*why), personLine_, *why, "[cislo]",
+                               *why == TreeDamage::numberTwice ? std::to_string(person_->number)
+                                                               : std::string());
+    numbers_.wait(*person_, personLine_, *why, "[cislo]");
 }
 
 void CurrentFormatLoader::numberTheUnnumbered()
 {
-    for (Unnumbered& u : unnumbered_) {
-        tree_.giveFreeNumber(u.person);
-        damage_.push_back(DamageNote{u.line, u.why, "[cislo]", std::move(u.number), u.person, false});
-    }
-    unnumbered_.clear();
+    numbers_.numberWaiting(tree_, damage_);
 }
 
 void CurrentFormatLoader::stoppedAt(const EDamagedTreeFile& e)

@@ -8,6 +8,7 @@
 #include "system/fileio.h"
 #include "system/files.h"
 #include "system/fnv_hash.h"
+#include "system/system_reasons.h"
 #include "system/text.h"
 
 #include <cerrno>
@@ -563,6 +564,39 @@ bool isUnfinishedKeep(const std::string& copy, const std::string& folder)
     return present(joinPath(folder, stampName)) || fs::is_empty(folder, ec);
 }
 
+// Whether the kept pair `copy` (with its folder `folder`) already keeps `target` as it stands
+// (`info`): the pair is finished, its file holds the same bytes, and its folder every stored copy
+// of the companion folder `companion`, as a second name or with the same bytes. A damaged file
+// whose save keeps failing (a full disk, a kill) is kept at each fresh open: one pair is the keep.
+bool keepsAlready(const std::string& target, const struct stat& info, const std::string& companion,
+                  const std::string& copy, const std::string& folder)
+{
+    struct stat kept;
+    if (::lstat(copy.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode) || kept.st_size != info.st_size ||
+        typeOf(folder) != fs::file_type::directory || present(joinPath(folder, stampName)))
+        return false;
+    const auto sameBytes = [](const std::string& a, const std::string& b) {
+        try {
+            return readFileBytes(a) == readFileBytes(b);
+        } catch (const EInOutError&) {
+            return false;
+        }
+    };
+    if (!sameBytes(copy, target))
+        return false;
+    std::string failedAt;
+    return forEachStoredCopy(companion, failedAt,
+                             [&](const char* sub, const std::string& name, const std::string& from, int) {
+                                 const std::string keptCopy = joinPath(folder, sub + name);
+                                 struct stat a, b;
+                                 if (::stat(from.c_str(), &a) != 0 || ::lstat(keptCopy.c_str(), &b) != 0)
+                                     return ENOENT;
+                                 if (a.st_dev == b.st_dev && a.st_ino == b.st_ino)
+                                     return 0;
+                                 return a.st_size == b.st_size && sameBytes(from, keptCopy) ? 0 : ENOENT;
+                             }) == 0;
+}
+
 } // namespace
 
 std::string keepDamagedTreeFile(const std::string& treeFile)
@@ -588,6 +622,8 @@ std::string keepDamagedTreeFile(const std::string& treeFile)
             deleteFolderTree(folder, beside);
         if (present(copy) && typeOf(folder) == fs::file_type::directory)
             deleteFile(joinPath(folder, stampName));
+        if (keepsAlready(target, info, withoutTrailingSlashes(companionFolderOf(target)), copy, folder))
+            return copy;
         if (present(copy) || present(folder))
             continue;
         if (::mkdir(folder.c_str(), 0777) == 0)
@@ -613,7 +649,7 @@ std::string keepDamagedTreeFile(const std::string& treeFile)
         // Half a pair is none: the damaged file is still where it was.
         deleteFolderTree(folder, beside);
         syncFolder(beside);
-        throw EInOutError("Cannot keep \"" + target + "\" as \"" + copy + "\": " + std::strerror(err), err);
+        throw EInOutError("Cannot keep \"" + target + "\" as \"" + copy + "\": " + systemErrorText(err), err);
     }
     deleteFile(joinPath(folder, stampName));
     syncFolder(folder);
@@ -638,7 +674,7 @@ void TreePairSave::stamp(const std::string& digest)
     } catch (const EInOutError& e) {
         // The folder being built is the program's own business: the person knows the folder.
         const int err = e.ErrorCode != 0 ? e.ErrorCode : EIO;
-        throw EInOutError("Cannot write the folder \"" + companion_ + "\": " + std::strerror(err), err);
+        throw EInOutError("Cannot write the folder \"" + companion_ + "\": " + systemErrorText(err), err);
     }
 }
 
@@ -650,7 +686,7 @@ bool TreePairSave::commit(const TreeBytesSource& source)
     // stamp says the folder is complete.
     if (!syncFolderTree(building_, &onDisk_)) {
         const int err = errno != 0 ? errno : EIO;
-        throw EInOutError("Cannot write the folder \"" + companion_ + "\": " + std::strerror(err), err);
+        throw EInOutError("Cannot write the folder \"" + companion_ + "\": " + systemErrorText(err), err);
     }
     Digest digest;
     std::exception_ptr failure;

@@ -118,7 +118,9 @@ bool repairInterruptedSave(const std::string& treeFile, const std::string& compa
 // before a save replaces it: a copy of the file with its times and permissions under the name
 // keptDamagedTreeName gives, and its companion folder with every stored copy of the file's
 // companion folder, each a second name of the same file where the disk allows, a copy
-// otherwise. The pair opens as any tree with its pictures. Answers the copy's path; raises
+// otherwise. The pair opens as any tree with its pictures. A finished pair that already holds
+// the same bytes and every stored copy is the keep: no second one is made. Answers the copy's
+// path; raises
 // EInOutError with the system's error number, and leaves nothing of the pair, when it cannot be
 // made (ENOENT: the damaged file is gone).
 std::string keepDamagedTreeFile(const std::string& treeFile);

@@ -1,6 +1,8 @@
 #include "system/fileio.h"
 
 #include "system/exceptions.h"
+#include "system/system_reasons.h"
+#include "system/umask.h"
 
 #include <atomic>
 #include <cerrno>
@@ -44,14 +46,6 @@ std::string folderOf(const std::string& path)
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The mode a new file gets from the process: 0666 less the umask.
-mode_t newFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
 }
 
 // The temporary file takes the old file's permissions, and its owner and group where the
@@ -130,7 +124,7 @@ std::string readFileBytes(const std::string& path)
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
         const int err = errno;
-        throw EInOutError("Cannot open file \"" + path + "\": " + std::strerror(err), err);
+        throw EInOutError("Cannot open file \"" + path + "\": " + systemErrorText(err), err);
     }
     // Read at the size the file has: growing the string step by step touches and copies the
     // whole content several times over, which a tree file of 50 MB feels. A file that grows
@@ -149,7 +143,7 @@ std::string readFileStart(const std::string& path, const std::function<bool(cons
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
         const int err = errno;
-        throw EInOutError("Cannot open file \"" + path + "\": " + std::strerror(err), err);
+        throw EInOutError("Cannot open file \"" + path + "\": " + systemErrorText(err), err);
     }
     return readOnAndClose(f, path, std::string(), enough);
 }
@@ -164,7 +158,7 @@ void replaceFile(const std::string& path, const std::function<bool(int fd)>& fil
     const int fd = ::mkostemps(tmp.data(), static_cast<int>(std::strlen(leftoverSuffix)), O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
-        throw EInOutError("Cannot create file \"" + path + "\": " + std::strerror(err), err);
+        throw EInOutError("Cannot create file \"" + path + "\": " + systemErrorText(err), err);
     }
     // Locked while it is written, through a second descriptor that outlives the first one's
     // close until the rename: whoever clears away what a killed writer left (isReplacementLeftover)
@@ -195,7 +189,7 @@ void replaceFile(const std::string& path, const std::function<bool(int fd)>& fil
     if (held >= 0)
         ::close(held);
     if (!ok)
-        throw EInOutError("Cannot write file \"" + path + "\": " + std::strerror(err), err);
+        throw EInOutError("Cannot write file \"" + path + "\": " + systemErrorText(err), err);
     if (durable)
         syncFolder(folderOf(path));
 }
@@ -336,7 +330,7 @@ bool linkOrCopyFile(const std::string& from, const std::string& path, bool durab
     const Descriptor source{::open(from.c_str(), O_RDONLY | O_CLOEXEC)};
     if (source.fd < 0) {
         const int err = errno;
-        throw EInOutError("Cannot read file \"" + from + "\": " + std::strerror(err), err);
+        throw EInOutError("Cannot read file \"" + from + "\": " + systemErrorText(err), err);
     }
     struct stat info;
     if (::fstat(source.fd, &info) != 0 || !S_ISREG(info.st_mode))

@@ -3,6 +3,27 @@
 #include <cerrno>
 #include <cstring>
 
+namespace {
+
+// The GNU form of strerror_r answers its text, which may or may not be the buffer; the POSIX
+// form fills the buffer.
+[[maybe_unused]] const char* textOf(const char* answer, const char*)
+{
+    return answer;
+}
+[[maybe_unused]] const char* textOf(int, const char* buffer)
+{
+    return buffer;
+}
+
+} // namespace
+
+std::string systemErrorText(int errorNumber)
+{
+    char buffer[256] = "";
+    return textOf(::strerror_r(errorNumber, buffer, sizeof buffer), buffer);
+}
+
 std::string systemReasonText(int errorNumber)
 {
     switch (errorNumber) {
@@ -40,6 +61,6 @@ std::string systemReasonText(int errorNumber)
     case EBUSY:
         return "soubor nebo složku právě používá jiný program";
     default:
-        return std::string(std::strerror(errorNumber)) + " (" + std::to_string(errorNumber) + ")";
+        return systemErrorText(errorNumber) + " (" + std::to_string(errorNumber) + ")";
     }
 }

@@ -7,3 +7,7 @@
 // The reason for `errorNumber` (errno); empty for 0. A reason without a Czech text of its own
 // is the system's text with its number.
 std::string systemReasonText(int errorNumber);
+
+// The system's own text for `errorNumber`, as failures raised by the file routines carry it.
+// Unlike std::strerror, safe on any thread: media are carried and pages written by several.
+std::string systemErrorText(int errorNumber);

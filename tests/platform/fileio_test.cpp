@@ -3,7 +3,9 @@
 #include "system/exceptions.h"
 #include "system/fileio.h"
 #include "system/files.h"
+#include "system/umask.h"
 #include "temp_folder.h"
+#include "umask_watch.h"
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -39,7 +41,12 @@ TEST(ReplaceFile, APrivateFileStaysPrivateAndANewOneFollowsTheUmask)
     EXPECT_EQ(modeOf(t / "copy"), 0604u);
 
     const mode_t mask = ::umask(027);
+    const int writesBefore = umaskWrites;
     writeFileAtomic(t / "fresh", "x");
+    // Read, never written: the carry makes new files on several threads at once.
+    EXPECT_EQ(umaskWrites, writesBefore);
+    EXPECT_EQ(processUmask(), 027u);
+    EXPECT_EQ(umaskWrites, writesBefore);
     ::umask(mask);
     EXPECT_EQ(modeOf(t / "fresh"), 0640u);
 }

@@ -113,6 +113,27 @@ TEST(Files, DeleteFolderTreeRemovesEverythingBelow)
     EXPECT_TRUE(deleteFolderTree(t / "tree")); // nothing there is fine
 }
 
+// A save carries a read-only folder of the person's as it is, and the next save deletes the
+// copy: the folders the owner made read-only or closed go with everything in them.
+TEST(Files, DeleteFolderTreeOpensTheOwnersReadOnlyFoldersFirst)
+{
+    TempFolder t;
+    fs::create_directories(t / "tree/ctena/hluboko");
+    t.write("tree/ctena/hluboko/f", "1");
+    t.write("tree/ctena/g", "2");
+    fs::create_directories(t / "tree/zavrena");
+    t.write("tree/zavrena/h", "3");
+    const std::string failure = asOrdinaryUser(t.path(), [&]() -> std::string {
+        fs::permissions(t / "tree/ctena/hluboko", fs::perms::owner_read | fs::perms::owner_exec);
+        fs::permissions(t / "tree/ctena", fs::perms::owner_read | fs::perms::owner_exec);
+        fs::permissions(t / "tree/zavrena", fs::perms::none);
+        if (!deleteFolderTree(t / "tree"))
+            return "deleteFolderTree answered false";
+        return fs::exists(t / "tree") ? "the tree is still there" : "";
+    });
+    EXPECT_EQ(failure, "");
+}
+
 TEST(Files, DeleteFolderTreeNeverFollowsLinks)
 {
     TempFolder t;

@@ -11,6 +11,7 @@
 
 #include "forms/vyber_adresar_form.h"
 #include "system/fileio.h"
+#include "system/system_reasons.h"
 #include "toolkit/useractions.h"
 
 #include <cstdlib>
@@ -174,8 +175,11 @@ TEST_F(WebExportCommand, AFullDiskLeavesTheEarlierSiteWholeAndSaysWhichPageFaile
         << "nothing half-written stays beside it";
     ASSERT_EQ(script.messages().size(), 1u) << script.messages()[0].text;
     const std::string& told = script.messages()[0].text;
-    EXPECT_EQ(told.rfind(
-                  "Vytvoření HTML stránek selhalo.\nNezapsáno: " + places.path() + "rodokmen/index.htm (", 0),
+    // The pages are written on a thread of their own: the system's reason still reads as
+    // everywhere else in the program.
+    EXPECT_EQ(told.rfind("Vytvoření HTML stránek selhalo.\nNezapsáno: " + places.path() +
+                             "rodokmen/index.htm (" + systemReasonText(EFBIG) + ")\n",
+                         0),
               0u)
         << told;
     EXPECT_NE(told.find("\nDosavadní stránky v " + places.path() + "rodokmen zůstaly beze změny."),
@@ -197,7 +201,8 @@ TEST_F(WebExportCommand, AFullDiskLeavesTheEarlierSiteWholeAndSaysWhichPageFaile
     ASSERT_EQ(script.messages().size(), 1u);
     const std::string toldOfPortrait = script.messages()[0].text;
     EXPECT_EQ(toldOfPortrait.rfind("Vytvoření HTML stránek selhalo.\nNezapsáno: " + places.path() +
-                                       "rodokmen/osoby/img/" + portrait + " (",
+                                       "rodokmen/osoby/img/" + portrait + " (" + systemReasonText(EFBIG) +
+                                       ")",
                                    0),
               0u)
         << toldOfPortrait;

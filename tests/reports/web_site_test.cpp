@@ -11,6 +11,7 @@
 #include "system/fileio.h"
 #include "system/files.h"
 #include "temp_folder.h"
+#include "umask_watch.h"
 #include "web_tree.h"
 
 #include <gtest/gtest.h>
@@ -381,6 +382,35 @@ TEST_F(WebSiteTest, AnEarlierSiteIsReplacedWholeAndOnlyAnEarlierSiteOrAnEmptyFol
     EXPECT_TRUE(isReplaceableSiteFolder(out / "prazdna")) << "an empty folder";
     std::filesystem::create_directory_symlink(site, own / "odkaz");
     EXPECT_FALSE(isReplaceableSiteFolder(own / "odkaz")) << "a link to a site";
+}
+
+// The pages are written by a thread of their own while the folder is made: nothing of the export
+// sets the process's umask, and the site gets the modes the person's umask gives, whatever mode
+// the folder had while it was built.
+TEST_F(WebSiteTest, ANewSiteTakesTheModesOfTheUmaskAndNeverSetsIt)
+{
+    namespace fs = std::filesystem;
+    std::vector<Clovek*> persons;
+    for (int i = 0; i < 300; ++i)
+        persons.push_back(add("Petr", "Dvořák", 1));
+    for (const auto& [mask, folderMode, fileMode] :
+         {std::tuple{0077u, 0700u, 0600u}, {0022u, 0755u, 0644u}}) {
+        const std::string site = out / ("strom" + std::to_string(mask));
+        const mode_t personsMask = ::umask(mask);
+        const int writesBefore = umaskWrites;
+        WebSiteWriter(tree, texts, {}, work.path(), false, life).writeSite(site, persons);
+        const int writes = umaskWrites - writesBefore;
+        ::umask(personsMask);
+        EXPECT_EQ(writes, 0) << mask;
+        EXPECT_EQ(unsigned(fs::status(site).permissions()), folderMode) << mask;
+        int files = 0;
+        for (const auto& e : fs::recursive_directory_iterator(site)) {
+            files += e.is_regular_file();
+            EXPECT_EQ(unsigned(e.status().permissions()), e.is_directory() ? folderMode : fileMode)
+                << e.path();
+        }
+        EXPECT_GT(files, 300);
+    }
 }
 
 TEST_F(WebSiteTest, TheNextExportRemovesTheNewFolderOfAKilledOneAndNothingElse)

@@ -559,26 +559,29 @@ TEST_F(OpenTree, ADamagedFileReachedByAnotherNameIsKeptBeforeItIsReplaced)
     std::filesystem::create_symlink("strom.rod", path("odkaz.rod"));
     int round = 0;
     for (const std::string& other : {folder() + "save/../save/strom.rod", path("odkaz.rod")}) {
-        writeFileAtomic(file, damaged);
+        // Each round damaged otherwise: the same bytes would be kept once.
+        const std::string damagedNow = damaged.substr(0, damaged.size() - size_t(round));
+        writeFileAtomic(file, damagedNow);
         openWhatCanBeRead(file);
         script.file(other);
         user::click(hl().layout().UlozitJako1);
         const std::string kept = path(round++ == 0 ? "strom.poskozeny.rod" : "strom.poskozeny2.rod");
         ASSERT_EQ(script.messageTexts().size(), 1u) << other;
         EXPECT_TRUE(script.messageTexts()[0].ends_with(fileNameOf(kept))) << script.messageTexts()[0];
-        EXPECT_EQ(readFileBytes(kept), damaged) << other;
-        EXPECT_NE(readFileBytes(file), damaged) << other;
+        EXPECT_EQ(readFileBytes(kept), damagedNow) << other;
+        EXPECT_NE(readFileBytes(file), damagedNow) << other;
         EXPECT_TRUE(std::filesystem::is_directory(withoutExtension(kept))) << other;
         closeWithoutSaving();
     }
     // A sync tool puts the same bytes in its place as a new file: asked, the save keeps that.
-    writeFileAtomic(file, damaged);
+    const std::string damagedLast = damaged.substr(0, damaged.size() - 2);
+    writeFileAtomic(file, damagedLast);
     openWhatCanBeRead(file);
-    writeFileAtomic(file, damaged);
+    writeFileAtomic(file, damagedLast);
     script.press("Kinvelor", "anoBT");
     user::click(hl().layout().Ulozit1);
     EXPECT_EQ(script.messageTexts(), Lines{keptMessage(path("strom.poskozeny3.rod"))});
-    EXPECT_EQ(readFileBytes(path("strom.poskozeny3.rod")), damaged);
+    EXPECT_EQ(readFileBytes(path("strom.poskozeny3.rod")), damagedLast);
     closeWithoutSaving();
     // A name without an extension is refused at once as any such name, with nothing kept.
     writeFileAtomic(path("rodina"), damaged);
@@ -588,6 +591,31 @@ TEST_F(OpenTree, ADamagedFileReachedByAnotherNameIsKeptBeforeItIsReplaced)
     EXPECT_NE(script.messageTexts()[0].find("Pod tímto jménem nelze lipoveta uložit"), std::string::npos);
     EXPECT_EQ(readFileBytes(path("rodina")), damaged);
     EXPECT_FALSE(exists(path("rodina.poskozeny.rod")));
+}
+
+// A damaged file whose save keeps failing after the keep (a full disk, a kill) is opened again and
+// again: the pair that already holds its bytes is the keep, and no other eats the room left.
+TEST_F(OpenTree, ADamagedFileWhoseSaveKeepsFailingIsKeptOnce)
+{
+    const std::string file = writeFamily("strom.rod");
+    const std::string whole = readFileBytes(file);
+    const std::string damaged = whole.substr(0, whole.size() * 2 / 3);
+    writeFileAtomic(file, damaged);
+    for (int open = 0; open < 3; ++open) {
+        openWhatCanBeRead(file);
+        {
+            FailingWrites full("strom.rod");
+            user::click(hl().layout().Ulozit1);
+        }
+        ASSERT_EQ(script.messageTexts().size(), 1u) << open;
+        EXPECT_TRUE(script.messageTexts()[0].ends_with(keptMessage(path("strom.poskozeny.rod"))))
+            << script.messageTexts()[0];
+        closeWithoutSaving();
+    }
+    EXPECT_EQ(readFileBytes(file), damaged);
+    EXPECT_EQ(readFileBytes(path("strom.poskozeny.rod")), damaged);
+    EXPECT_EQ(listFolder(path(""), "strom.poskozeny*", ListKind::All),
+              (Lines{"strom.poskozeny", "strom.poskozeny.rod"}));
 }
 
 // A kept copy that cannot be made refuses that save with its reason, and the next save tries

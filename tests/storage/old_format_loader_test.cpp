@@ -2,6 +2,8 @@
 #include "storage/old_format_loader.h"
 
 #include "model/media_names.h"
+#include "storage/tree_loader.h"
+#include "storage/tree_writer.h"
 #include "system/bitmap.h"
 #include "system/codec.h"
 #include "system/jpeg.h"
@@ -241,6 +243,60 @@ TEST_F(OldFormatLoaderTest, AFileThatEndsTooEarlyIsDamagedInsteadOfReadForEver)
             EXPECT_EQ(e.line, lines[i]) << i;
         }
     }
+}
+
+// The older program let two persons share a number, or left one without: each such person gets a
+// free number and is named, every link by the number goes to the first person that has it, and
+// the tree saved from it opens whole.
+TEST_F(OldFormatLoaderTest, RepeatedAndMissingNumbersGetFreeOnesAndTheSavedTreeOpensWhole)
+{
+    std::vector<std::string> f = header();
+    const auto person = [&](const std::vector<std::pair<std::string, std::string>>& entries) {
+        f.push_back("<osoba>");
+        for (const auto& [tag, v] : entries)
+            add(f, value(tag, v));
+        f.push_back("</osoba>");
+    };
+    person({{"<cislo>", "1"}, {"<jmeno>", "Václav"}});
+    person({{"<cislo>", "1"}, {"<jmeno>", "Druhý"}}); // from line 16
+    person({{"<jmeno>", "Bezčísla"}}); // from line 24
+    person({{"<cislo>", "2"}, {"<jmeno>", "Syn"}, {"<otec>", "1"}});
+    f.push_back("</osoby>");
+    writeLines(saved("stary.rod"), f);
+    writeJpeg(saved("stary/osoba1/hlava.jpg"), 30, 40);
+
+    Rod tree(saved("stary.rod"));
+    const LoadReport report = loadOldFormat(tree, env);
+    std::map<std::string, Clovek*> byName;
+    std::set<int> numbers;
+    for (Clovek* p = tree.firstPerson; p; p = p->chainNext) {
+        byName[p->firstName] = p;
+        EXPECT_GE(p->number, 0) << p->firstName;
+        EXPECT_TRUE(numbers.insert(p->number).second) << p->firstName;
+    }
+    ASSERT_EQ(byName.size(), 4u);
+    EXPECT_EQ(byName["Václav"]->number, 1);
+    EXPECT_EQ(byName["Syn"]->father, byName["Václav"]);
+    ASSERT_EQ(report.damage.size(), 2u);
+    EXPECT_EQ(report.damage[0].line, 16);
+    EXPECT_EQ(report.damage[0].damage, TreeDamage::numberTwice);
+    EXPECT_EQ(report.damage[0].key, "<cislo>");
+    EXPECT_EQ(report.damage[0].text, "1");
+    EXPECT_EQ(report.damage[0].person, byName["Druhý"]);
+    EXPECT_EQ(report.damage[1].line, 24);
+    EXPECT_EQ(report.damage[1].damage, TreeDamage::noNumber);
+    EXPECT_EQ(report.damage[1].person, byName["Bezčísla"]);
+    // Both persons of the number had the folder's portrait.
+    ASSERT_TRUE(byName["Druhý"]->hasPortrait);
+    EXPECT_TRUE(fileExists(env.workingFolder + portraitFileName(byName["Druhý"]->number)));
+
+    tree.fileName = saved("novy.rod");
+    ASSERT_TRUE(saveTreeFile(tree, byName["Syn"], env));
+    Rod opened(saved("novy.rod"));
+    const LoadReport reopened = loadCurrentFormat(opened, env);
+    EXPECT_TRUE(reopened.damage.empty());
+    EXPECT_TRUE(reopened.missingMedia.empty());
+    EXPECT_EQ(opened.personCount(), 4);
 }
 
 TEST_F(OldFormatLoaderTest, CreationTimesWithAPointOrAComma)

@@ -509,6 +509,10 @@ TEST_F(TreePair, ADamagedFileIsKeptAsAPairWithEveryStoredCopyOfItsFolder)
         EXPECT_TRUE(fs::equivalent(companion + name, saved("strom.poskozeny2/") + name)) << name;
     Rod opened(kept);
     EXPECT_TRUE(loadCurrentFormat(opened, env).missingMedia.empty());
+    // The same bytes are kept once, however often the save after the keep fails; other bytes,
+    // or a stored copy the pair lacks, make a pair of their own.
+    EXPECT_EQ(keepDamagedTreeFile(file), kept);
+    writeFileAtomic(file, readBytes(file) + "\r\n");
 
     // A copy that cannot be written leaves no half of a pair behind.
     {
@@ -526,7 +530,10 @@ TEST_F(TreePair, ADamagedFileIsKeptAsAPairWithEveryStoredCopyOfItsFolder)
     fs::create_directories(saved("strom.poskozeny4"));
     EXPECT_EQ(keepDamagedTreeFile(file), saved("strom.poskozeny3.rod"));
     EXPECT_EQ(mediaIn(saved("strom.poskozeny3/")), expected);
+    std::ofstream(companion + "foto/foto10.jpg") << "stored after";
+    expected["foto/foto10.jpg"] = "stored after";
     EXPECT_EQ(keepDamagedTreeFile(file), saved("strom.poskozeny4.rod"));
+    EXPECT_EQ(mediaIn(saved("strom.poskozeny4/")), expected);
     EXPECT_EQ(listFolder(save.path(), "strom.poskozeny*", ListKind::All),
               (std::vector<std::string>{"strom.poskozeny", "strom.poskozeny2", "strom.poskozeny2.rod",
                                         "strom.poskozeny3", "strom.poskozeny3.rod", "strom.poskozeny4",

@@ -9,6 +9,7 @@
 #include "system/system_reasons.h"
 #include "tree_file_test_base.h"
 #include "tree_fixtures.h"
+#include "umask_watch.h"
 
 #include <cerrno>
 #include <cstring>
@@ -99,6 +100,54 @@ TEST_F(TreeWriter, WhereTheDiskRefusesSecondNamesThePicturesAreCopied)
     ASSERT_TRUE(saveTreeFile(opened, shown, env));
     EXPECT_EQ(readBytes(saved("strom/") + photoFileName(0)), "photo");
     EXPECT_EQ(readBytes(saved("strom/") + portraitFileName(shown->number)), "face");
+}
+
+// The carry makes its copies on a thread per media folder: none of them, nor the save or the
+// open around them, may set the process's umask even for a moment, or files made meanwhile and
+// ever after are writable by everyone. Every file gets the mode the person's umask gives.
+TEST_F(TreeWriter, ThousandsOfCopiedPicturesTakeTheModeOfTheUmaskAndNeverSetIt)
+{
+    namespace fs = std::filesystem;
+    RefusedLinks otherDisk;
+    Rod tree(saved("strom.rod")), opened(saved("strom.rod"));
+    Clovek* shown = buildSmallTree(tree);
+    for (const Clovek* p = tree.firstPerson; p; p = p->chainNext)
+        putWorking(portraitFileName(p->number), "face");
+    putWorking(photoFileName(0), "photo");
+    putWorking(attachedFileName(2, "pdf"), "letter");
+    for (int n = 10; n < 1010; ++n) {
+        tree.photoStore.append(std::make_unique<UkFotka>(new Fotka(n)));
+        putWorking(photoFileName(n), "photo");
+        tree.documentStore.append(std::make_unique<UkDokument>(new Dokument(n)));
+        putWorking(documentFileName(n), "document");
+    }
+    for (Clovek* p = tree.firstPerson; p; p = p->chainNext)
+        p->hasPortrait = 1;
+
+    const mode_t personsMask = ::umask(077);
+    const int writesBefore = umaskWrites;
+    ASSERT_TRUE(saveTreeFile(tree, shown, env));
+    resetWorkingFolder(env.workingFolder, env.programFolder);
+    const LoadReport report = loadCurrentFormat(opened, env);
+    EXPECT_TRUE(report.missingMedia.empty() && report.notFetchedMedia.empty());
+    ASSERT_TRUE(saveTreeFile(opened, opened.activePerson(), env));
+    const int writes = umaskWrites - writesBefore;
+    const mode_t after = ::umask(personsMask);
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(after, 077u);
+
+    int files = 0;
+    std::vector<std::string> wrong;
+    for (const std::string& folder : {saved(""), env.workingFolder})
+        for (const auto& e : fs::recursive_directory_iterator(folder)) {
+            const auto perms = e.symlink_status().permissions();
+            files += e.is_regular_file();
+            if (perms !=
+                (e.is_directory() ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write))
+                wrong.push_back(e.path().string());
+        }
+    EXPECT_GT(files, 2 * 2 * 1000);
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " such as " << wrong.front();
 }
 
 TEST_F(TreeWriter, ASmallTreeIsWrittenExactlyAsTheHandMadeFile)
