@@ -94,8 +94,9 @@ public:
     // Frees every placeholder that still stands for a person (also after a failed read).
     void resolvePlaceholders();
     void fetchPortraits();
-    // Fetches every stored copy noted (fetch), each subfolder's side by side; remembers those
-    // not there as missing, and those whose working copy could not be made with the reason.
+    // Fetches every stored copy noted (fetch), each subfolder's side by side, stepping the wait
+    // window for each; remembers those not there as missing, and those whose working copy could
+    // not be made with the reason.
     void fetchAll();
     void linkPartnerships(const ChainIndex& chain);
     // Group members whose numbers name no person leave their groups, noted; the tree links the
@@ -430,7 +431,7 @@ void CurrentFormatLoader::fetchAll()
     // 0: fetched; -1: not in the companion folder; else why its working copy was not made.
     std::vector<int> outcome(toFetch_.size(), -1);
     if (!companion_.empty())
-        carryBySubfolder(toFetch_, [&](size_t i) {
+        carryBySubfolder(toFetch_, env_.wait, [&](size_t i) {
             try {
                 outcome[i] = fetchMedium(companion_, env_.workingFolder, toFetch_[i]) ? 0 : -1;
             } catch (const EInOutError& e) {
@@ -467,7 +468,6 @@ void CurrentFormatLoader::fetchPortraits()
         // A portrait whose copy is missing stays: the frame shows empty, and the next save
         // keeps the flag, so the copy shows again once the folder is back.
         fetch(portraitFileName(p->number));
-        env_.wait.advance(1);
     }
 }
 

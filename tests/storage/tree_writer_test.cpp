@@ -10,6 +10,7 @@
 #include "tree_file_test_base.h"
 #include "tree_fixtures.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -99,6 +100,47 @@ TEST_F(TreeWriter, WhereTheDiskRefusesSecondNamesThePicturesAreCopied)
     ASSERT_TRUE(saveTreeFile(opened, shown, env));
     EXPECT_EQ(readBytes(saved("strom/") + photoFileName(0)), "photo");
     EXPECT_EQ(readBytes(saved("strom/") + portraitFileName(shown->number)), "face");
+}
+
+// The wait window's steps, each with the number of files `folder` held when it came.
+class WatchedProgress final : public TreeProgress {
+public:
+    std::string folder;
+    std::vector<size_t> seen;
+    void advance(int) override { seen.push_back(listFolder(folder).size()); }
+    // Whether a step came after each picture: 1, 2, ... `pictures` files.
+    bool stepsWithEachOf(size_t pictures) const
+    {
+        for (size_t k = 1; k <= pictures; ++k)
+            if (std::find(seen.begin(), seen.end(), k) == seen.end())
+                return false;
+        return true;
+    }
+};
+
+// Where every picture is copied the carry is the whole wait: the window moves as it goes, at
+// the save and at the open.
+TEST_F(TreeWriter, TheWaitWindowMovesWithEachPictureCarried)
+{
+    RefusedLinks otherDisk;
+    constexpr size_t portraits = 12;
+    Rod tree(saved("strom.rod"));
+    for (size_t i = 0; i < portraits; ++i) {
+        Clovek* p = addPersonTo(tree, "Osoba", "Nováková", 0);
+        p->hasPortrait = 1;
+        putWorking(portraitFileName(p->number), "face");
+    }
+    WatchedProgress progress;
+    TreeFileEnvironment watched{env.workingFolder, env.programFolder, progress, texts};
+    progress.folder = saved("strom.ukladani~/hlavy/");
+    ASSERT_TRUE(saveTreeFile(tree, tree.firstPerson, watched));
+    EXPECT_TRUE(progress.stepsWithEachOf(portraits));
+
+    progress.seen.clear();
+    progress.folder = env.workingFolder + "hlavy/";
+    Rod opened(saved("strom.rod"));
+    ASSERT_TRUE(loadCurrentFormat(opened, watched).missingMedia.empty());
+    EXPECT_TRUE(progress.stepsWithEachOf(portraits));
 }
 
 TEST_F(TreeWriter, ASmallTreeIsWrittenExactlyAsTheHandMadeFile)
