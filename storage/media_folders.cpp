@@ -123,12 +123,14 @@ int forEachStoredCopy(const std::string& companionFolder, std::string& failedAt,
     return 0;
 }
 
-void holdStoredCopyNumbers(Rod& tree, const std::string& companionFolder)
+void holdStoredCopyNumbers(Rod& tree, const std::string& companionFolder, std::vector<std::string>* found)
 {
     Rod::FolderNumbers numbers;
     std::string failedAt;
     forEachStoredCopy(companionFolder, failedAt,
-                      [&](const char* subfolder, const std::string&, const std::string&, int number) {
+                      [&](const char* subfolder, const std::string& name, const std::string&, int number) {
+                          if (found)
+                              found->push_back(subfolder + name);
                           // By the name: two spellings of one literal need not be one pointer.
                           const std::string_view sub = subfolder;
                           std::vector<int>& held = sub == portraitSubfolder   ? numbers.portraits

@@ -37,8 +37,10 @@ int forEachStoredCopy(const std::string& companionFolder, std::string& failedAt,
                       const StoredCopyVisit& visit);
 // Tells the tree the numbers of the stored copies `companionFolder` holds (Rod::holdFolderNumbers,
 // model/rod.h), so that no new person or record takes the name of a file already there. A
-// missing folder, or none (empty), holds none.
-void holdStoredCopyNumbers(Rod& tree, const std::string& companionFolder);
+// missing folder, or none (empty), holds none. `found`, when given, gets the name of each
+// ("hlavy/hlava3.jpg", the subfolder's name as the program spells it).
+void holdStoredCopyNumbers(Rod& tree, const std::string& companionFolder,
+                           std::vector<std::string>* found = nullptr);
 // The media subfolder ("foto/") a folder called `name` is, in any letter case; null for none.
 const char* mediaSubfolderNamed(std::string_view name);
 

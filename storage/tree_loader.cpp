@@ -21,6 +21,7 @@
 #include "system/fileio.h"
 #include "system/files.h"
 #include "system/numbers.h"
+#include "system/text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -98,6 +99,10 @@ public:
     // window for each; remembers those not there as missing, and those whose working copy could
     // not be made with the reason.
     void fetchAll();
+    // The stored copies of `inFolder` (names as "hlavy/hlava3.jpg") that no record or portrait
+    // noted for fetching names, as paths in the companion folder. A name the folder holds only in
+    // another letter case is the one the fetch takes; beside the exact one it is not. Sorted.
+    std::vector<std::string> unrecorded(const std::vector<std::string>& inFolder) const;
     void linkPartnerships(const ChainIndex& chain);
     // Group members whose numbers name no person leave their groups, noted; the tree links the
     // others.
@@ -447,6 +452,25 @@ void CurrentFormatLoader::fetchAll()
             notFetched_.push_back({joinPath(env_.workingFolder, toFetch_[i]), outcome[i]});
     }
     toFetch_.clear();
+}
+
+std::vector<std::string> CurrentFormatLoader::unrecorded(const std::vector<std::string>& inFolder) const
+{
+    const std::unordered_set<std::string_view> there(inFolder.begin(), inFolder.end());
+    std::unordered_set<std::string_view> named;
+    std::unordered_set<std::string> namedInAnotherCase;
+    for (const std::string& name : toFetch_) {
+        named.insert(name);
+        if (!there.contains(name))
+            namedInAnotherCase.insert(lowerCase(name));
+    }
+    std::vector<std::string> paths;
+    for (const std::string& name : inFolder)
+        if (!named.contains(name) && !namedInAnotherCase.contains(lowerCase(name)))
+            paths.push_back(companion_ + name);
+    // As the folder is listed, but named the same way at every open.
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 void CurrentFormatLoader::portrait()
@@ -1158,15 +1182,21 @@ LoadReport loadCurrentFormat(Rod& tree, TreeFileEnvironment& env, bool readWhatC
     }
     // No new person or record takes the number of a stored copy the folder holds, also of one
     // whose person or record the damage left out: a person read without a number among them.
-    holdStoredCopyNumbers(tree, companionFolderOf(tree.fileName));
+    std::vector<std::string> inFolder;
+    holdStoredCopyNumbers(tree, companionFolderOf(tree.fileName), &inFolder);
     loader.numberTheUnnumbered();
     loader.fetchPortraits();
+    std::vector<std::string> unrecorded = loader.unrecorded(inFolder);
     loader.fetchAll();
     env.wait.advance(1);
     tree.sortPartnershipLists();
     env.wait.advance(5);
-    return LoadReport{loader.takeMissingMedia(),   {},
-                      loader.lastLine(),           loader.takeUnreadableDates(),
-                      loader.takeDamage(),         std::move(leftOver),
-                      loader.takeNotFetchedMedia()};
+    return LoadReport{loader.takeMissingMedia(),
+                      {},
+                      loader.lastLine(),
+                      loader.takeUnreadableDates(),
+                      loader.takeDamage(),
+                      std::move(leftOver),
+                      loader.takeNotFetchedMedia(),
+                      std::move(unrecorded)};
 }

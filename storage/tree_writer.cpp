@@ -450,7 +450,11 @@ SaveResult saveTreeFile(Rod& tree, const Clovek* current, TreeFileEnvironment& e
         result.missingMedia.clear();
         return result;
     }
-    if (env.keepUnrecordedMedia && !save.keepStoredCopiesLeft()) {
+    // A picture no record named at the open is the only copy of something: kept, also by a
+    // save under another name.
+    const std::string readFrom = env.previousTreeFile.empty() ? "" : companionFolderOf(env.previousTreeFile);
+    if (!save.keepStoredCopies(readFrom, env.unrecordedMedia) ||
+        (env.keepUnrecordedMedia && !save.keepStoredCopiesLeft())) {
         result.unreadable = save.failedReading();
         result.failedPath = save.failedAt();
         result.reason = reasonOf(save.failure());
