@@ -339,10 +339,13 @@ void carryBySubfolder(const std::vector<std::string>& names, TreeProgress& progr
         carry(i);
         carried.fetch_add(1, std::memory_order_release);
     };
+    // A wake per picture would cost the carrying threads more than the window gains: one per
+    // few dozen, and one at the end, which the waiting thread needs to see them all.
     const auto carryGroup = [&](const std::vector<size_t>& group) {
-        for (size_t i : group) {
-            carryOne(i);
-            carried.notify_one();
+        for (size_t n = 0; n < group.size(); ++n) {
+            carryOne(group[n]);
+            if (n % 32 == 31 || n + 1 == group.size())
+                carried.notify_one();
         }
     };
     std::vector<const std::vector<size_t>*> here;

@@ -456,18 +456,22 @@ void CurrentFormatLoader::fetchAll()
 
 std::vector<std::string> CurrentFormatLoader::unrecorded(const std::vector<std::string>& inFolder) const
 {
+    const std::unordered_set<std::string_view> named(toFetch_.begin(), toFetch_.end());
+    std::vector<std::string_view> left;
+    for (const std::string& name : inFolder)
+        if (!named.contains(name))
+            left.push_back(name);
+    if (left.empty())
+        return {};
     const std::unordered_set<std::string_view> there(inFolder.begin(), inFolder.end());
-    std::unordered_set<std::string_view> named;
     std::unordered_set<std::string> namedInAnotherCase;
-    for (const std::string& name : toFetch_) {
-        named.insert(name);
+    for (const std::string& name : toFetch_)
         if (!there.contains(name))
             namedInAnotherCase.insert(lowerCase(name));
-    }
     std::vector<std::string> paths;
-    for (const std::string& name : inFolder)
-        if (!named.contains(name) && !namedInAnotherCase.contains(lowerCase(name)))
-            paths.push_back(companion_ + name);
+    for (std::string_view name : left)
+        if (!namedInAnotherCase.contains(lowerCase(name)))
+            paths.push_back(companion_ + std::string(name));
     // As the folder is listed, but named the same way at every open.
     std::sort(paths.begin(), paths.end());
     return paths;
