@@ -584,21 +584,12 @@ TEST_F(OpenTree, APictureNoRecordNamesIsNamedAtTheOpenAndKeptByEverySave)
     writeBack(path("strom.rod"), saved);
 
     ASSERT_EQ(hl().openTree(path("strom.rod")), 0);
-    const std::vector<std::string> unrecorded = {"hlavy/hlava" + renumbered + ".jpg", photoFileName(3),
-                                                 photoFileName(6)};
-    const std::string told = "Soubor, který žádný záznam nejmenuje, zůstává ve složce: ";
-    const auto timesNamed = [&](const std::string& name) {
-        int n = 0;
-        for (const std::string& text : script.messageTexts())
-            for (size_t i = text.find(told + path("strom/") + name); i != std::string::npos;
-                 i = text.find(told + path("strom/") + name, i + 1))
-                ++n;
-        return n;
-    };
+    const Lines unrecorded = {photoFileName(3), photoFileName(6), portraitFileName(std::stoi(renumbered))};
+    std::string told =
+        path("strom/foto/foto300.jpg nenalezen!\n") + path("strom/hlavy/hlava5000.jpg nenalezen!");
     for (const std::string& name : unrecorded)
-        EXPECT_EQ(timesNamed(name), 1) << name;
-    ASSERT_EQ(script.messageTexts().size(), 1u);
-    EXPECT_NE(script.messageTexts()[0].find(path("strom/hlavy/hlava5000.jpg nenalezen!")), std::string::npos);
+        told += "\nSoubor, který žádný záznam nejmenuje, zůstává ve složce: " + path("strom/") + name;
+    EXPECT_EQ(script.messageTexts(), Lines{told});
     script.clearRecords();
 
     Clovek* removed = hl().session.tree()->findPersonByNumber(std::stoi(renumbered) == 0 ? 1 : 0);
@@ -611,12 +602,11 @@ TEST_F(OpenTree, APictureNoRecordNamesIsNamedAtTheOpenAndKeptByEverySave)
     script.file(path("jiny.rod"));
     user::click(hl().layout().UlozitJako1);
     EXPECT_TRUE(script.messageTexts().empty());
-    for (const std::string& name : unrecorded) {
+    for (const std::string& name : unrecorded)
         for (const char* folderName : {"strom/", "jiny/"}) {
             ASSERT_TRUE(exists(path(folderName) + name)) << folderName << name;
             EXPECT_EQ(readFileBytes(path(folderName) + name), pictures.at(name)) << folderName << name;
         }
-    }
 }
 
 // A Save As onto the damaged file through ".." or a link replaces the same file: it is kept first.
