@@ -7,7 +7,7 @@
 // where W is the disk the working folder took after the open beyond what the companion folder
 // holds (its folders, and its files that are not second names of stored copies).
 // With --read-damaged a damaged IN is opened as far as it can be read (the answer Yes to
-// "Otevřít z něj, co lze přečíst?"), and every message the program shows goes to stderr.
+// "Otevřít z něj, co lze přečíst?"). Every message the program shows goes to stderr.
 // Not a feature of the program.
 #include "bench/program_run.h"
 #include "model/rod.h"
@@ -74,9 +74,8 @@ int main(int argc, char** argv)
             run.script().press("Kinvelor", "anoBT");
         // What the person would read, for a tool run by hand.
         const auto tellMessages = [&] {
-            if (readDamaged)
-                for (const std::string& text : run.script().messageTexts())
-                    std::fprintf(stderr, "message: %s\n", text.c_str());
+            for (const std::string& text : run.script().messageTexts())
+                std::fprintf(stderr, "message: %s\n", text.c_str());
             run.script().clearRecords();
         };
 

@@ -153,6 +153,10 @@ void TreeSession::readCurrentFormat(const std::string& fileName, bool readWhatCa
     for (const std::string& path : report.missingMedia)
         if (!companion.empty() && path.starts_with(companion))
             mediaMissingAtOpen_.push_back(path.substr(companion.size()));
+    unrecordedAtOpen_.clear();
+    for (const std::string& path : report.unrecordedMedia)
+        if (!companion.empty() && path.starts_with(companion))
+            unrecordedAtOpen_.push_back(path.substr(companion.size()));
     // Told at the open too: the save keeps their stored copies without naming them again.
     const std::string working = window_.workingFolderPath();
     for (const LoadReport::NotFetched& medium : report.notFetchedMedia)
@@ -170,6 +174,7 @@ void TreeSession::readOldFormat(const std::string& fileName)
     const LoadReport report = loadOldFormat(*tree_, env);
     tellLoadReport(report);
     mediaMissingAtOpen_.clear();
+    unrecordedAtOpen_.clear();
     fileOnDisk_.clear(); // its companion folder holds no media of the current layout
     // Read otherwise than it stands (persons given free numbers): as a file read as far as it
     // could be, it is kept beside the first save that replaces it, as the open's list says.
@@ -288,6 +293,7 @@ void TreeSession::close()
     tree_.reset();
     fileOnDisk_.clear();
     mediaMissingAtOpen_.clear();
+    unrecordedAtOpen_.clear();
     readDamaged_ = false;
     damagedFile_.clear();
     damagedStamp_ = {};
@@ -306,7 +312,8 @@ TreeFileEnvironment TreeSession::fileEnvironment()
                                fileOnDisk_,
                                portraitFrameHeight,
                                portraitFrameWidth,
-                               readDamaged_};
+                               readDamaged_,
+                               unrecordedAtOpen_};
 }
 
 void TreeSession::emptyWorkingFolder()

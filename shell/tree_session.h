@@ -1,8 +1,9 @@
 #pragma once
 // The open tree and its file: the tree in memory, the file it was read from or last saved to,
-// the media that file's folder lacked when it was read, and this running copy's hold on the
-// file. An open reads a file whole or refuses it, a save writes the tree with its companion
-// folder, a close lets go of all of it; nothing else makes, replaces or frees the open tree.
+// the media that file's folder lacked when it was read and the pictures it held that no record
+// named, and this running copy's hold on the file. An open reads a file whole or refuses it, a
+// save writes the tree with its companion folder, a close lets go of all of it; nothing else
+// makes, replaces or frees the open tree.
 // The main window owns the one session and builds its own steps on these (the person list, the
 // controls, the person shown); the session reaches the window only through TreeSessionPort.
 #include "storage/tree_file_format.h"
@@ -128,6 +129,9 @@ private:
     // Media whose stored copies the tree's folder lacked when it was read (names as
     // "foto/foto3.jpg"): the person was told then, a save does not tell again.
     std::vector<std::string> mediaMissingAtOpen_;
+    // Stored copies the tree's folder held when it was read that no record named (names as
+    // "hlavy/hlava3.jpg"): the person was told then, and every save keeps them.
+    std::vector<std::string> unrecordedAtOpen_;
     // Set while the tree open was read from a damaged file: every save keeps the stored copies
     // of its folder that the tree has no record of.
     bool readDamaged_ = false;

@@ -234,7 +234,7 @@ void TreeSession::tellLoadReport(const LoadReport& report)
         ShowMessage(leftOverText(report.leftOverFolder));
     if (!report.damage.empty())
         tellDamageRead(report);
-    if (!report.missingMedia.empty() || !report.notFetchedMedia.empty()) {
+    if (!report.missingMedia.empty() || !report.notFetchedMedia.empty() || !report.unrecordedMedia.empty()) {
         // A copy that is there but cannot be read is called so, as a save calls it; one whose
         // working copy could not be made (a full disk) is there too, and is named with why.
         const std::string notFound = notFoundText(texts);
@@ -249,6 +249,10 @@ void TreeSession::tellLoadReport(const LoadReport& report)
         for (const LoadReport::NotFetched& medium : report.notFetchedMedia)
             message += (message.empty() ? "" : "\n") + unwritable + " " + medium.path + " (" +
                        systemReasonText(medium.error) + ")";
+        const std::string unrecorded =
+            texts.langText("chyby", "bezZaznamu", "Soubor, který žádný záznam nejmenuje, zůstává ve složce:");
+        for (const std::string& path : report.unrecordedMedia)
+            message += (message.empty() ? "" : "\n") + unrecorded + " " + path;
         ShowMessage(message);
     }
     for (const std::string& message : report.messages)

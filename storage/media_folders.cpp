@@ -4,12 +4,14 @@
 #include "model/path_utils.h"
 #include "model/rod.h"
 #include "storage/tree_pair.h"
+#include "storage/tree_progress.h"
 #include "system/exceptions.h"
 #include "system/fileio.h"
 #include "system/files.h"
 #include "system/text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -120,12 +123,14 @@ int forEachStoredCopy(const std::string& companionFolder, std::string& failedAt,
     return 0;
 }
 
-void holdStoredCopyNumbers(Rod& tree, const std::string& companionFolder)
+void holdStoredCopyNumbers(Rod& tree, const std::string& companionFolder, std::vector<std::string>* found)
 {
     Rod::FolderNumbers numbers;
     std::string failedAt;
     forEachStoredCopy(companionFolder, failedAt,
-                      [&](const char* subfolder, const std::string&, const std::string&, int number) {
+                      [&](const char* subfolder, const std::string& name, const std::string&, int number) {
+                          if (found)
+                              found->push_back(subfolder + name);
                           // By the name: two spellings of one literal need not be one pointer.
                           const std::string_view sub = subfolder;
                           std::vector<int>& held = sub == portraitSubfolder   ? numbers.portraits
@@ -312,7 +317,8 @@ bool fetchMedium(const std::string& companionFolder, const std::string& workingF
     return true;
 }
 
-void carryBySubfolder(const std::vector<std::string>& names, const std::function<void(size_t index)>& carry)
+void carryBySubfolder(const std::vector<std::string>& names, TreeProgress& progress,
+                      const std::function<void(size_t index)>& carry)
 {
     std::vector<std::vector<size_t>> groups;
     std::vector<std::string_view> folders;
@@ -326,13 +332,50 @@ void carryBySubfolder(const std::vector<std::string>& names, const std::function
         }
         groups[size_t(at - folders.begin())].push_back(i);
     }
-    const auto carryGroup = [&](const std::vector<size_t>& group) {
-        for (size_t i : group)
-            carry(i);
+    // Raised by each carry, read by this thread alone, which steps the wait window by it: the
+    // window belongs to the program's thread.
+    std::atomic<unsigned> carried{0};
+    const auto carryOne = [&](size_t i) {
+        carry(i);
+        carried.fetch_add(1, std::memory_order_release);
     };
-    std::vector<std::jthread> others;
-    for (size_t g = 1; g < groups.size(); ++g)
-        others.emplace_back(carryGroup, std::cref(groups[g]));
+    // A wake per picture would cost the carrying threads more than the window gains: one per
+    // few dozen, and one at the end, which the waiting thread needs to see them all.
+    const auto carryGroup = [&](const std::vector<size_t>& group) {
+        for (size_t n = 0; n < group.size(); ++n) {
+            carryOne(group[n]);
+            if (n % 32 == 31 || n + 1 == group.size())
+                carried.notify_one();
+        }
+    };
+    std::vector<const std::vector<size_t>*> here;
     if (!groups.empty())
-        carryGroup(groups[0]);
+        here.push_back(&groups[0]);
+    std::vector<std::jthread> others;
+    others.reserve(groups.size());
+    for (size_t g = 1; g < groups.size(); ++g) {
+        try {
+            others.emplace_back(carryGroup, std::cref(groups[g]));
+        } catch (const std::system_error&) {
+            // No thread to be had (the system's limit reached): this folder is carried here.
+            here.push_back(&groups[g]);
+        }
+    }
+    unsigned told = 0;
+    const auto tell = [&] {
+        const unsigned now = carried.load(std::memory_order_acquire);
+        if (now != told)
+            progress.advance(static_cast<int>(now - told));
+        told = now;
+    };
+    for (const std::vector<size_t>* group : here)
+        for (size_t i : *group) {
+            carryOne(i);
+            tell();
+        }
+    const auto all = static_cast<unsigned>(names.size());
+    while (told != all) {
+        carried.wait(told, std::memory_order_acquire);
+        tell();
+    }
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The two places a tree's media live. While a tree is open every portrait, photo, document and
-// attached file is a file in the working folder (program folder + "temp/"); saving copies them
-// into the tree's companion folder beside the tree file (its path without the extension), and
-// opening copies them back. Both folders hold the subfolders "hlavy", "foto", "dokumenty" and
-// "soubory" with the names of model/media_names.h.
+// attached file is a file in the working folder (program folder + "temp/"); a save stores them
+// in the tree's companion folder beside the tree file (its path without the extension) and an
+// open fetches them back, each as a second name of the same file where that is safe and the
+// disk allows it, else as a copy (storeMedium, fetchMedium). Both folders hold the subfolders
+// "hlavy", "foto", "dokumenty" and "soubory" with the names of model/media_names.h.
 #include "system/exceptions.h"
 #include "system/fileio.h"
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 class Rod;
+class TreeProgress;
 
 // The real tree file's path (savedTreeTarget, storage/tree_pair.h: a link's target) without its
 // extension, followed by "/"; empty when the file name has no extension (such a file has no companion folder, and nothing beside it is ever touched).
@@ -35,8 +37,10 @@ int forEachStoredCopy(const std::string& companionFolder, std::string& failedAt,
                       const StoredCopyVisit& visit);
 // Tells the tree the numbers of the stored copies `companionFolder` holds (Rod::holdFolderNumbers,
 // model/rod.h), so that no new person or record takes the name of a file already there. A
-// missing folder, or none (empty), holds none.
-void holdStoredCopyNumbers(Rod& tree, const std::string& companionFolder);
+// missing folder, or none (empty), holds none. `found`, when given, gets the name of each
+// ("hlavy/hlava3.jpg", the subfolder's name as the program spells it).
+void holdStoredCopyNumbers(Rod& tree, const std::string& companionFolder,
+                           std::vector<std::string>* found = nullptr);
 // The media subfolder ("foto/") a folder called `name` is, in any letter case; null for none.
 const char* mediaSubfolderNamed(std::string_view name);
 
@@ -101,5 +105,10 @@ bool fetchMedium(const std::string& companionFolder, const std::string& workingF
 // Runs `carry` with each index of `names` (media names such as "foto/foto3.jpg"), the names of
 // each media subfolder in a thread of their own: a folder takes its new entries one at a time,
 // but the four folders take theirs side by side, and a tree of 30,000 pictures waits a third
-// as long. `carry` touches only files and what belongs to its index, and throws nothing.
-void carryBySubfolder(const std::vector<std::string>& names, const std::function<void(size_t index)>& carry);
+// as long. `carry` touches only files and what belongs to its index, and throws nothing. The
+// calling thread carries the first folder's names and steps `progress` by 1 for each name
+// carried in any thread as it goes, then waits for the others doing the same; `progress` is
+// never called from another thread. A folder whose thread cannot be started is carried by the
+// calling thread.
+void carryBySubfolder(const std::vector<std::string>& names, TreeProgress& progress,
+                      const std::function<void(size_t index)>& carry);

@@ -104,6 +104,10 @@ struct TreeFileEnvironment {
     // Set for a tree read from a damaged file: a save keeps every stored copy of the companion
     // folder that the tree has no record of, as the damage may have taken the record.
     bool keepUnrecordedMedia = false;
+    // Stored copies of the companion folder of `previousTreeFile` that no record named when the
+    // tree was read (names as "hlavy/hlava3.jpg"): every save carries them into the new folder
+    // under the same names, unless the save stored a medium of that name itself.
+    std::vector<std::string> unrecordedMedia{};
 };
 
 // What a load met that the person should hear of; the loaders show nothing themselves.
@@ -132,6 +136,10 @@ struct LoadReport {
         int error = 0;
     };
     std::vector<NotFetched> notFetchedMedia;
+    // Stored copies of the companion folder that no record or portrait of the file names (their
+    // paths there): each may be the only copy of a picture whose record went astray, and the
+    // saves of the open tree keep it (TreeFileEnvironment::unrecordedMedia).
+    std::vector<std::string> unrecordedMedia{};
 };
 
 // Which loader a file's third line (the version line) calls for.

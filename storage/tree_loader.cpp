@@ -22,6 +22,7 @@
 #include "system/fileio.h"
 #include "system/files.h"
 #include "system/numbers.h"
+#include "system/text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -95,9 +96,14 @@ public:
     // Frees every placeholder that still stands for a person (also after a failed read).
     void resolvePlaceholders();
     void fetchPortraits();
-    // Fetches every stored copy noted (fetch), each subfolder's side by side; remembers those
-    // not there as missing, and those whose working copy could not be made with the reason.
+    // Fetches every stored copy noted (fetch), each subfolder's side by side, stepping the wait
+    // window for each; remembers those not there as missing, and those whose working copy could
+    // not be made with the reason.
     void fetchAll();
+    // The stored copies of `inFolder` (names as "hlavy/hlava3.jpg") that no record or portrait
+    // noted for fetching names, as paths in the companion folder. A name the folder holds only in
+    // another letter case is the one the fetch takes; beside the exact one it is not. Sorted.
+    std::vector<std::string> unrecorded(const std::vector<std::string>& inFolder) const;
     void linkPartnerships(const ChainIndex& chain);
     // Group members whose numbers name no person leave their groups, noted; the tree links the
     // others.
@@ -422,7 +428,7 @@ void CurrentFormatLoader::fetchAll()
     // 0: fetched; -1: not in the companion folder; else why its working copy was not made.
     std::vector<int> outcome(toFetch_.size(), -1);
     if (!companion_.empty())
-        carryBySubfolder(toFetch_, [&](size_t i) {
+        carryBySubfolder(toFetch_, env_.wait, [&](size_t i) {
             try {
                 outcome[i] = fetchMedium(companion_, env_.workingFolder, toFetch_[i]) ? 0 : -1;
             } catch (const EInOutError& e) {
@@ -438,6 +444,29 @@ void CurrentFormatLoader::fetchAll()
             notFetched_.push_back({joinPath(env_.workingFolder, toFetch_[i]), outcome[i]});
     }
     toFetch_.clear();
+}
+
+std::vector<std::string> CurrentFormatLoader::unrecorded(const std::vector<std::string>& inFolder) const
+{
+    const std::unordered_set<std::string_view> named(toFetch_.begin(), toFetch_.end());
+    std::vector<std::string_view> left;
+    for (const std::string& name : inFolder)
+        if (!named.contains(name))
+            left.push_back(name);
+    if (left.empty())
+        return {};
+    const std::unordered_set<std::string_view> there(inFolder.begin(), inFolder.end());
+    std::unordered_set<std::string> namedInAnotherCase;
+    for (const std::string& name : toFetch_)
+        if (!there.contains(name))
+            namedInAnotherCase.insert(lowerCase(name));
+    std::vector<std::string> paths;
+    for (std::string_view name : left)
+        if (!namedInAnotherCase.contains(lowerCase(name)))
+            paths.push_back(companion_ + std::string(name));
+    // As the folder is listed, but named the same way at every open.
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 void CurrentFormatLoader::portrait()
@@ -459,7 +488,6 @@ void CurrentFormatLoader::fetchPortraits()
         // A portrait whose copy is missing stays: the frame shows empty, and the next save
         // keeps the flag, so the copy shows again once the folder is back.
         fetch(portraitFileName(p->number));
-        env_.wait.advance(1);
     }
 }
 
@@ -1132,15 +1160,21 @@ LoadReport loadCurrentFormat(Rod& tree, TreeFileEnvironment& env, bool readWhatC
     }
     // No new person or record takes the number of a stored copy the folder holds, also of one
     // whose person or record the damage left out: a person read without a number among them.
-    holdStoredCopyNumbers(tree, companionFolderOf(tree.fileName));
+    std::vector<std::string> inFolder;
+    holdStoredCopyNumbers(tree, companionFolderOf(tree.fileName), &inFolder);
     loader.numberTheUnnumbered();
     loader.fetchPortraits();
+    std::vector<std::string> unrecorded = loader.unrecorded(inFolder);
     loader.fetchAll();
     env.wait.advance(1);
     tree.sortPartnershipLists();
     env.wait.advance(5);
-    return LoadReport{loader.takeMissingMedia(),   {},
-                      loader.lastLine(),           loader.takeUnreadableDates(),
-                      loader.takeDamage(),         std::move(leftOver),
-                      loader.takeNotFetchedMedia()};
+    return LoadReport{loader.takeMissingMedia(),
+                      {},
+                      loader.lastLine(),
+                      loader.takeUnreadableDates(),
+                      loader.takeDamage(),
+                      std::move(leftOver),
+                      loader.takeNotFetchedMedia(),
+                      std::move(unrecorded)};
 }

@@ -510,16 +510,40 @@ TreePairSave::TreePairSave(const std::string& treeFile, const std::string& compa
     }
 }
 
+bool TreePairSave::carryFailed(int err, const std::string& failedAt)
+{
+    ready_ = false;
+    failure_ = err;
+    failedReading_ = !failedAt.starts_with(building_);
+    failedAt_ = failedReading_ ? failedAt : companion_ + failedAt.substr(building_.size());
+    return false;
+}
+
 bool TreePairSave::keepStoredCopiesLeft()
 {
     if (!ready_ || !directoryExists(companion_))
         return ready_;
     std::string failedAt;
-    if (const int err = carryStoredCopiesLeft(withoutTrailingSlashes(companion_), building_, failedAt)) {
-        ready_ = false;
-        failure_ = err;
-        failedReading_ = !failedAt.starts_with(building_);
-        failedAt_ = failedReading_ ? failedAt : companion_ + failedAt.substr(building_.size());
+    if (const int err = carryStoredCopiesLeft(withoutTrailingSlashes(companion_), building_, failedAt))
+        return carryFailed(err, failedAt);
+    return ready_;
+}
+
+bool TreePairSave::keepStoredCopies(const std::string& folder, const std::vector<std::string>& names)
+{
+    if (!ready_ || folder.empty())
+        return ready_;
+    const std::string from = withoutTrailingSlashes(folder) + "/";
+    for (const std::string& name : names) {
+        const std::string to = building_ + name;
+        if (present(to))
+            continue;
+        std::string source = from + name;
+        if (!present(source) && (source = findFileCaseInsensitive(source)).empty())
+            continue;
+        std::string failedAt;
+        if (const int err = carryEntry(source, to, failedAt))
+            return carryFailed(err, failedAt);
     }
     return ready_;
 }

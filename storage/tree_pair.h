@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // Hands the bytes of a tree file, piece after piece, to the function it is given.
 using TreeBytesSource = std::function<void(const std::function<void(std::string_view)>& put)>;
@@ -56,6 +57,12 @@ public:
     // file, whose records of some media may be what the damage took. False, with failure() and
     // failedAt() telling why, when one could not be carried.
     bool keepStoredCopiesLeft();
+    // Carries the stored copies `names` ("hlavy/hlava3.jpg") of the companion folder `folder` (this
+    // tree's, or the one of the file it was read from) that the new folder did not get: pictures
+    // no record named when the tree was read. One no longer there is nothing to keep; one in
+    // another letter case is carried under the program's name. False, with failure() and
+    // failedAt() telling why, when one could not be carried.
+    bool keepStoredCopies(const std::string& folder, const std::vector<std::string>& names);
 
     // Files of the new folder that are second names of files whose bytes the disk already
     // holds (storeMedium, storage/media_folders.h): the commit flushes their folders' entries
@@ -73,6 +80,9 @@ public:
 
 private:
     void stamp(const std::string& digest);
+    // A carry into the new folder failed at `failedAt` with the system's error number: the save
+    // must not go on. Always false.
+    bool carryFailed(int err, const std::string& failedAt);
 
     std::string treeFile_;
     std::string companion_;

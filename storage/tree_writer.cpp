@@ -335,17 +335,14 @@ std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& worki
         names.push_back(e->record->storedPath());
     for (UkSoubor* e : tree.fileStore.items<UkSoubor>())
         names.push_back(e->record->storedPath());
-    int portraits = 0;
     tree.forEachPerson([&](Clovek* p) {
-        if (p->hasPortrait) {
+        if (p->hasPortrait)
             names.push_back(portraitFileName(p->number));
-            ++portraits;
-        }
     });
     std::vector<unsigned char> stored(names.size(), 0);
     std::vector<FileId> linked(names.size());
     std::vector<std::exception_ptr> failures(names.size());
-    carryBySubfolder(names, [&](size_t i) {
+    carryBySubfolder(names, wait, [&](size_t i) {
         const std::string& name = names[i];
         try {
             // The copies are flushed together when the save commits.
@@ -362,7 +359,6 @@ std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& worki
             failures[i] = std::current_exception();
         }
     });
-    wait.advance(portraits);
     std::vector<std::string> missing;
     for (size_t i = 0; i < names.size(); ++i) {
         if (failures[i])
@@ -454,7 +450,11 @@ SaveResult saveTreeFile(Rod& tree, const Clovek* current, TreeFileEnvironment& e
         result.missingMedia.clear();
         return result;
     }
-    if (env.keepUnrecordedMedia && !save.keepStoredCopiesLeft()) {
+    // A picture no record named at the open is the only copy of something: kept, also by a
+    // save under another name.
+    const std::string readFrom = env.previousTreeFile.empty() ? "" : companionFolderOf(env.previousTreeFile);
+    if (!save.keepStoredCopies(readFrom, env.unrecordedMedia) ||
+        (env.keepUnrecordedMedia && !save.keepStoredCopiesLeft())) {
         result.unreadable = save.failedReading();
         result.failedPath = save.failedAt();
         result.reason = reasonOf(save.failure());

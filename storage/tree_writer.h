@@ -86,13 +86,13 @@ public:
     std::string unreadablePath;
 };
 
-// Copies every medium of the tree (each record of the three stores, each portrait) from the
-// working folder into the new companion folder `into`; a medium missing there is taken from
-// the current companion folder `previous` when it holds one. Answers the media the working
-// folder did not hold (their paths there). Only a medium that does not exist is missing: one
-// that cannot be read or written raises EMediumNotStored. Reports a step of progress per
-// portrait. An unchanged medium is a second name of its file (storeMedium), whose id goes to
-// `onDisk`.
+// Stores every medium of the tree (each record of the three stores, each portrait) from the
+// working folder in the new companion folder `into` (storeMedium: an unchanged one as a second
+// name of its file, whose id goes to `onDisk`, any other as a copy); a medium missing there is
+// taken from the current companion folder `previous` when it holds one. Answers the media the
+// working folder did not hold (their paths there). Only a medium that does not exist is
+// missing: one that cannot be read or written raises EMediumNotStored. Steps `wait` by 1 for
+// each medium as it is stored.
 std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& workingFolder,
                                        const std::string& into, const std::string& previous,
                                        TreeProgress& wait, FileIds* onDisk = nullptr);

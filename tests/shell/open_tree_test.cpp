@@ -431,8 +431,14 @@ TEST_F(OpenTree, OneBadValueNoLongerLocksThePersonOutOfTheTree)
     Clovek* janRead = hl().personList.rowAt(0)->person;
     EXPECT_EQ(std::string(janRead->titlesBefore), "Ing.");
     EXPECT_EQ(hl().personList.rowAt(1)->person->lock, 0);
-    ASSERT_EQ(script.messageTexts().size(), 2u);
+    // The pictures no record names are named once, after what was read otherwise.
+    const Lines unrecorded = {"Soubor, který žádný záznam nejmenuje, zůstává ve složce: " + companion +
+                              "foto/foto9.jpg\n"
+                              "Soubor, který žádný záznam nejmenuje, zůstává ve složce: " +
+                              companion + "hlavy/hlava77.jpg"};
+    ASSERT_EQ(script.messageTexts().size(), 3u);
     EXPECT_EQ(script.messageTexts()[0], refusal);
+    EXPECT_EQ(script.messageTexts()[2], unrecorded[0]);
     const std::string told = script.messageTexts()[1];
     const std::string janIs = ", osoba " + std::to_string(janRead->number) + " Ing. Jan Novák: ";
     const std::string karelIs =
@@ -462,7 +468,7 @@ TEST_F(OpenTree, OneBadValueNoLongerLocksThePersonOutOfTheTree)
     script.press("Kinvelor", "neBT"); // nothing to save
     user::click(hl().layout().Zavrit1);
     EXPECT_EQ(hl().openTree(file), 0);
-    EXPECT_TRUE(script.messageTexts().empty());
+    EXPECT_EQ(script.messageTexts(), unrecorded);
     EXPECT_EQ(std::string(hl().personList.rowAt(0)->person->titlesBefore), "Ing.");
 }
 
@@ -500,10 +506,15 @@ TEST_F(OpenTree, NothingADamagedTreeNamesIsLostToALaterSave)
     // Opened again, now whole, and saved by the ordinary rules: the kept pair still holds all.
     closeWithoutSaving();
     script.clearRecords();
+    // The pictures no record names now are named, and stay in the folder too.
     ASSERT_EQ(hl().openTree(path("strom.rod")), 0);
-    EXPECT_TRUE(script.messageTexts().empty());
+    ASSERT_EQ(script.messageTexts().size(), 1u);
+    EXPECT_NE(script.messageTexts()[0].find("zůstává ve složce: " + path("strom/") + photoFileName(6)),
+              std::string::npos);
+    EXPECT_EQ(script.messageTexts()[0].find("nenalezen"), std::string::npos);
     user::click(hl().layout().Ulozit1);
     EXPECT_TRUE(exists(path("strom/") + portraitFileName(addedNumber)));
+    expectPictures(path("strom/"), pictures);
     expectPictures(path("strom.poskozeny/"), pictures);
 
     // The kept pair opens with its pictures: none is missing.
@@ -548,6 +559,54 @@ TEST_F(OpenTree, ALinkToARecordTheFileDoesNotHoldIsDamage)
         user::click(hl().layout().Ulozit1);
     expectPictures(path("strom/"), pictures);
     expectPictures(path("strom.poskozeny/"), pictures);
+}
+
+// A person renumbered in the file (its portrait left under the old number) and a photo record
+// renumbered with its one link: the pictures no record names are the only copies of something.
+// The open names each once; every save keeps them, a Save As too; a portrait the person removes
+// still goes with the save.
+TEST_F(OpenTree, APictureNoRecordNamesIsNamedAtTheOpenAndKeptByEverySave)
+{
+    const std::map<std::string, std::string> pictures = writeCutTreeWithPictures("strom.rod", false);
+    SavedFile saved = bodyOf(path("strom.rod"));
+    size_t at = saved.body.find("[cislo]\r\n") + 9;
+    const size_t end = saved.body.find("\r\n", at);
+    const std::string renumbered = saved.body.substr(at, end - at);
+    saved.body.replace(at, end - at, "5000");
+    at = saved.body.find("[fotky]\r\n6\r\n") + 12;
+    for (int line = 0; line < 12; ++line) // the fourth record's number
+        at = saved.body.find("\r\n", at) + 2;
+    ASSERT_EQ(saved.body.substr(at, 3), "3\r\n");
+    saved.body.replace(at, 1, "300");
+    at = saved.body.find("[foto]\r\n1\r\n3\r\n");
+    ASSERT_NE(at, std::string::npos);
+    saved.body.replace(at, 14, "[foto]\r\n1\r\n300\r\n");
+    writeBack(path("strom.rod"), saved);
+
+    ASSERT_EQ(hl().openTree(path("strom.rod")), 0);
+    const Lines unrecorded = {photoFileName(3), photoFileName(6), portraitFileName(std::stoi(renumbered))};
+    std::string told =
+        path("strom/foto/foto300.jpg nenalezen!\n") + path("strom/hlavy/hlava5000.jpg nenalezen!");
+    for (const std::string& name : unrecorded)
+        told += "\nSoubor, který žádný záznam nejmenuje, zůstává ve složce: " + path("strom/") + name;
+    EXPECT_EQ(script.messageTexts(), Lines{told});
+    script.clearRecords();
+
+    Clovek* removed = hl().session.tree()->findPersonByNumber(std::stoi(renumbered) == 0 ? 1 : 0);
+    ASSERT_TRUE(removed && removed->hasPortrait);
+    removed->hasPortrait = 0;
+    for (int save = 0; save < 2; ++save)
+        user::click(hl().layout().Ulozit1);
+    EXPECT_TRUE(script.messageTexts().empty());
+    EXPECT_FALSE(exists(path("strom/") + portraitFileName(removed->number)));
+    script.file(path("jiny.rod"));
+    user::click(hl().layout().UlozitJako1);
+    EXPECT_TRUE(script.messageTexts().empty());
+    for (const std::string& name : unrecorded)
+        for (const char* folderName : {"strom/", "jiny/"}) {
+            ASSERT_TRUE(exists(path(folderName) + name)) << folderName << name;
+            EXPECT_EQ(readFileBytes(path(folderName) + name), pictures.at(name)) << folderName << name;
+        }
 }
 
 // A Save As onto the damaged file through ".." or a link replaces the same file: it is kept first.

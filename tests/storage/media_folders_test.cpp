@@ -2,11 +2,18 @@
 
 #include "model/media_names.h"
 #include "model/path_utils.h"
+#include "storage/tree_progress.h"
 #include "system/files.h"
 #include "temp_folder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -188,4 +195,46 @@ TEST(MediaFolders, AStoredCopyWithOtherLetterCaseIsStillFound)
     root.write("strom/FOTO/Foto3.JPG", "pic");
     EXPECT_TRUE(fetchMedium(root / "strom/", working, photoFileName(3)));
     EXPECT_TRUE(fileExists(working + "foto/foto3.jpg"));
+}
+
+// Where the system gives no more threads, every folder's pictures are carried all the same, on
+// the calling thread, and the wait window still steps once for each.
+TEST(MediaFolders, AFolderWhoseThreadCannotStartIsCarriedByTheCallingThread)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // No process more for this user: root is exempt from the limit, an ordinary user is not.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(77);
+        const rlimit none{0, 0};
+        if (::setrlimit(RLIMIT_NPROC, &none) != 0)
+            ::_exit(77);
+        try {
+            std::thread([] {}).join();
+            ::_exit(77); // threads still start here: nothing to learn
+        } catch (const std::system_error&) {
+        }
+        struct Steps final : TreeProgress {
+            int taken = 0;
+            void advance(int step) override { taken += step; }
+        } steps;
+        const std::vector<std::string> names = {photoFileName(0),    portraitFileName(0),
+                                                documentFileName(0), attachedFileName(0, "pdf"),
+                                                photoFileName(1),    portraitFileName(1)};
+        std::vector<int> carried(names.size(), 0);
+        try {
+            carryBySubfolder(names, steps, [&](size_t i) { ++carried[i]; });
+        } catch (...) {
+            ::_exit(2);
+        }
+        const bool each = std::all_of(carried.begin(), carried.end(), [](int n) { return n == 1; });
+        ::_exit(each && steps.taken == int(names.size()) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "the system here starts threads beyond the user's limit";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }

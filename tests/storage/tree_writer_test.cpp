@@ -11,6 +11,7 @@
 #include "tree_fixtures.h"
 #include "umask_watch.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -148,6 +149,47 @@ TEST_F(TreeWriter, ThousandsOfCopiedPicturesTakeTheModeOfTheUmaskAndNeverSetIt)
         }
     EXPECT_GT(files, 2 * 2 * 1000);
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " such as " << wrong.front();
+}
+
+// The wait window's steps, each with the number of files `folder` held when it came.
+class WatchedProgress final : public TreeProgress {
+public:
+    std::string folder;
+    std::vector<size_t> seen;
+    void advance(int) override { seen.push_back(listFolder(folder).size()); }
+    // Whether a step came after each picture: 1, 2, ... `pictures` files.
+    bool stepsWithEachOf(size_t pictures) const
+    {
+        for (size_t k = 1; k <= pictures; ++k)
+            if (std::find(seen.begin(), seen.end(), k) == seen.end())
+                return false;
+        return true;
+    }
+};
+
+// Where every picture is copied the carry is the whole wait: the window moves as it goes, at
+// the save and at the open.
+TEST_F(TreeWriter, TheWaitWindowMovesWithEachPictureCarried)
+{
+    RefusedLinks otherDisk;
+    constexpr size_t portraits = 12;
+    Rod tree(saved("strom.rod"));
+    for (size_t i = 0; i < portraits; ++i) {
+        Clovek* p = addPersonTo(tree, "Osoba", "Nováková", 0);
+        p->hasPortrait = 1;
+        putWorking(portraitFileName(p->number), "face");
+    }
+    WatchedProgress progress;
+    TreeFileEnvironment watched{env.workingFolder, env.programFolder, progress, texts};
+    progress.folder = saved("strom.ukladani~/hlavy/");
+    ASSERT_TRUE(saveTreeFile(tree, tree.firstPerson, watched));
+    EXPECT_TRUE(progress.stepsWithEachOf(portraits));
+
+    progress.seen.clear();
+    progress.folder = env.workingFolder + "hlavy/";
+    Rod opened(saved("strom.rod"));
+    ASSERT_TRUE(loadCurrentFormat(opened, watched).missingMedia.empty());
+    EXPECT_TRUE(progress.stepsWithEachOf(portraits));
 }
 
 TEST_F(TreeWriter, ASmallTreeIsWrittenExactlyAsTheHandMadeFile)
