@@ -5,6 +5,9 @@
 #include "model/svatba.h"
 #include "model/uk_clovek.h"
 
+#include <algorithm>
+#include <climits>
+
 ChildrenByNumber::ChildrenByNumber(const std::vector<Clovek*>& byNumber) : start_(byNumber.size() + 1, 0)
 {
     for (const Clovek* p : byNumber)
@@ -19,18 +22,33 @@ ChildrenByNumber::ChildrenByNumber(const std::vector<Clovek*>& byNumber) : start
         for (const Clovek* parent : {p->father, p->mother})
             if (parent)
                 children_[size_t(next[size_t(parent->number)]++)] = p;
+    // The earliest born child first, as a tree's sorted lists have it.
+    for (size_t at = 0; at + 1 < start_.size(); ++at) {
+        const auto first = children_.begin() + start_[at], end = children_.begin() + start_[at + 1];
+        auto earliest = end;
+        int best = INT_MAX;
+        for (auto c = first; c != end; ++c)
+            if (int year = 0; datePartNumber((*c)->birth.year, year) && year < best) {
+                best = year;
+                earliest = c;
+            }
+        if (earliest != end)
+            std::iter_swap(first, earliest);
+    }
 }
 
-template<class Each> void ChildrenByNumber::forEach(const Clovek& parent, Each each) const
+template<class Each> void ChildrenByNumber::forEach(const Clovek& parent, Each each, int limit) const
 {
     const auto at = size_t(parent.number);
     if (parent.number < 0 || at + 1 >= start_.size())
         return;
-    for (auto i = size_t(start_[at]); i < size_t(start_[at + 1]); ++i)
+    for (auto i = size_t(start_[at]); i < size_t(start_[at + 1]) && limit-- > 0; ++i)
         each(*children_[i]);
 }
 
 namespace {
+
+constexpr int kSiblingsRead = 8;
 
 // Keeps the date that lies furthest beyond the oldest age. `laterBirth` is how many years after
 // the date the person can have been born at the latest: none after the person's own dates and
@@ -103,10 +121,15 @@ std::optional<LifeSign> furthestSign(const Datum& today, int maxAge, const Clove
         for (const UkSvatba* e : parent->partnerships.items<UkSvatba>())
             if (e->partnership && e->partnership->hasWedding())
                 family.take(Kind::parentWedding, e->partnership->wedding, parent, maxAge + 1);
-        eachChild(*parent, [&](const Clovek& sibling) {
-            if (&sibling != &person)
-                family.take(Kind::siblingBirth, sibling.birth, &sibling, maxAge + 1);
-        });
+        // The earliest born come first; the few first are enough, where a family of thousands
+        // read whole for each of its children would take the square of its size.
+        eachChild(
+            *parent,
+            [&](const Clovek& sibling) {
+                if (&sibling != &person)
+                    family.take(Kind::siblingBirth, sibling.birth, &sibling, maxAge + 1);
+            },
+            kSiblingsRead);
     }
     return family.sign();
 }
@@ -121,18 +144,22 @@ bool LifeToday::longerAgoThanALife(const Datum& date) const
 
 std::optional<LifeSign> LifeToday::signBeyondALife(const Clovek& person) const
 {
-    return furthestSign(today_, maxAge_, person, [](const Clovek& parent, auto each) {
-        for (const UkClovek* e : parent.children.items<UkClovek>())
+    return furthestSign(today_, maxAge_, person, [](const Clovek& parent, auto each, int limit = INT_MAX) {
+        for (const UkClovek* e : parent.children.items<UkClovek>()) {
+            if (limit-- <= 0)
+                break;
             if (e->person())
                 each(*e->person());
+        }
     });
 }
 
 std::optional<LifeSign> LifeToday::signBeyondALife(const Clovek& person,
                                                    const ChildrenByNumber& children) const
 {
-    return furthestSign(today_, maxAge_, person,
-                        [&](const Clovek& parent, auto each) { children.forEach(parent, each); });
+    return furthestSign(today_, maxAge_, person, [&](const Clovek& parent, auto each, int limit = INT_MAX) {
+        children.forEach(parent, each, limit);
+    });
 }
 
 bool LifeToday::canBeAlive(const Clovek& person) const

@@ -40,7 +40,8 @@ class ChildrenByNumber {
 public:
     explicit ChildrenByNumber(const std::vector<Clovek*>& byNumber);
 
-    template<class Each> void forEach(const Clovek& parent, Each each) const;
+    // The first `limit` children of the parent, the earliest born one first.
+    template<class Each> void forEach(const Clovek& parent, Each each, int limit) const;
 
 private:
     std::vector<int32_t> start_;
