@@ -9,7 +9,7 @@
 #include "system/datetime.h"
 #include "system/numbers.h"
 
-#include <climits>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -136,47 +136,69 @@ void orderAsFamsLines(const ImportParser& parser)
     }
 }
 
-// The earliest year a person is known to have lived: its birth, a wedding, a child's birth.
-struct EarliestSign {
-    int year = INT_MAX;
-    const Datum* date = nullptr;
-    const char* what = nullptr;
-    const Clovek* child = nullptr;
-};
-
-void noteSign(EarliestSign& sign, const Datum& date, const char* what, const Clovek* child = nullptr)
+// What a date that puts a person beyond the oldest age was, as the log tells it.
+std::string signText(const Clovek& person, const LifeSign& sign)
 {
+    using Kind = LifeSign::Kind;
+    const Clovek* r = sign.relative;
+    const bool father = r && r == person.father;
+    const bool man = r && r->sex == 1;
+    std::string what;
+    switch (sign.kind) {
+    case Kind::birth:
+        what = "narození";
+        break;
+    case Kind::wedding:
+        what = "sňatek";
+        break;
+    case Kind::childBirth:
+        what = "narození dítěte";
+        break;
+    case Kind::childDeath:
+        what = "úmrtí dítěte";
+        break;
+    case Kind::partnerBirth:
+        what = man ? "narození partnera" : "narození partnerky";
+        break;
+    case Kind::partnerDeath:
+        what = man ? "úmrtí partnera" : "úmrtí partnerky";
+        break;
+    case Kind::parentBirth:
+        what = father ? "narození otce" : "narození matky";
+        break;
+    case Kind::parentWedding:
+        what = father ? "sňatek otce" : "sňatek matky";
+        break;
+    case Kind::parentDeath:
+        what = father ? "úmrtí otce" : "úmrtí matky";
+        break;
+    case Kind::siblingBirth:
+        what = "narození sourozence";
+        break;
+    }
+    if (r)
+        what += " @" + r->importId.str() + "@";
     int year = 0;
-    if (datePartNumber(date.year, year) && year < sign.year)
-        sign = {year, &date, what, child};
+    datePartNumber(sign.date->year, year);
+    return what + " " + intToStr(year);
 }
 
-// A person without a death whose life shows signs further back than anyone lives is dead, at a
-// date unknown: else the tree tells of marriages a thousand years long.
+// A person without a death whose own or nearest family's dates lie further back than anyone
+// lives is dead, at a date unknown: else the tree tells of marriages a thousand years long. The
+// child lists are not made yet, so the children are read from their parent links.
 void markLongDead(const ImportParser& parser, const std::vector<Clovek*>& byNumber, int maxAge, LexAn& log)
 {
     if (parser.livingRecords().empty())
         return;
     const LifeToday now(Datum(today()), maxAge);
-    std::vector<EarliestSign> signs(byNumber.size());
-    for (const Clovek* p : byNumber) {
-        EarliestSign& own = signs[size_t(p->number)];
-        noteSign(own, p->birth, "narození");
-        for (const UkSvatba* e : p->partnerships.items<UkSvatba>())
-            if (e->partnership && e->partnership->hasWedding())
-                noteSign(own, e->partnership->wedding, "sňatek");
-        for (const Clovek* parent : {p->father, p->mother})
-            if (parent)
-                noteSign(signs[size_t(parent->number)], p->birth, "narození dítěte", p);
-    }
+    const ChildrenByNumber children(byNumber);
     for (const auto& [person, line] : parser.livingRecords()) {
-        const EarliestSign& sign = signs[size_t(person->number)];
-        if (!sign.date || !now.longerAgoThanALife(*sign.date))
+        const std::optional<LifeSign> sign = now.signBeyondALife(*person, children);
+        if (!sign)
             continue;
         person->alive = 0;
         log.logError(line, "osoba bez údaje o úmrtí by byla starší než " + intToStr(maxAge) + " let (" +
-                               sign.what + (sign.child ? " @" + sign.child->importId.str() + "@" : "") + " " +
-                               intToStr(sign.year) + "), vedena jako zemřelá s neznámým datem úmrtí");
+                               signText(*person, *sign) + "), vedena jako zemřelá s neznámým datem úmrtí");
     }
 }
 

@@ -5,23 +5,166 @@
 #include "model/svatba.h"
 #include "model/uk_clovek.h"
 
+#include <algorithm>
+#include <climits>
+
+ChildrenByNumber::ChildrenByNumber(const std::vector<Clovek*>& byNumber) : start_(byNumber.size() + 1, 0)
+{
+    for (const Clovek* p : byNumber)
+        for (const Clovek* parent : {p->father, p->mother})
+            if (parent)
+                ++start_[size_t(parent->number) + 1];
+    for (size_t i = 1; i < start_.size(); ++i)
+        start_[i] += start_[i - 1];
+    children_.resize(size_t(start_.back()));
+    std::vector<int32_t> next(start_.begin(), start_.end() - 1);
+    for (const Clovek* p : byNumber)
+        for (const Clovek* parent : {p->father, p->mother})
+            if (parent)
+                children_[size_t(next[size_t(parent->number)]++)] = p;
+    // The earliest born child first, as a tree's sorted lists have it.
+    for (size_t at = 0; at + 1 < start_.size(); ++at) {
+        const auto first = children_.begin() + start_[at], end = children_.begin() + start_[at + 1];
+        auto earliest = end;
+        int best = INT_MAX;
+        for (auto c = first; c != end; ++c)
+            if (int year = 0; datePartNumber((*c)->birth.year, year) && year < best) {
+                best = year;
+                earliest = c;
+            }
+        if (earliest != end)
+            std::iter_swap(first, earliest);
+    }
+}
+
+template<class Each> void ChildrenByNumber::forEach(const Clovek& parent, Each each, int limit) const
+{
+    const auto at = size_t(parent.number);
+    if (parent.number < 0 || at + 1 >= start_.size())
+        return;
+    for (auto i = size_t(start_[at]); i < size_t(start_[at + 1]) && limit-- > 0; ++i)
+        each(*children_[i]);
+}
+
+namespace {
+
+constexpr int kSiblingsRead = 8;
+
+// Keeps the date that lies furthest beyond the oldest age. `laterBirth` is how many years after
+// the date the person can have been born at the latest: none after the person's own dates and
+// those of a child or partner who died, one after a parent's death (a father may die before the
+// birth), a whole life after a partner's birth (the partner lived to meet the person) and one
+// more after a date of a parent's life (the parent can have a child until death).
+class FurthestSign {
+public:
+    FurthestSign(const Datum& today, int maxAge) : today_(today), maxAge_(maxAge) { }
+
+    void take(LifeSign::Kind kind, const Datum& date, const Clovek* relative, int laterBirth)
+    {
+        long long years = 0;
+        if (!knownYearsBetween(date, today_, years))
+            return;
+        const long long beyond = years - laterBirth - maxAge_;
+        if (beyond > 0 && beyond > beyond_) {
+            beyond_ = beyond;
+            sign_ = LifeSign{kind, &date, relative};
+        }
+    }
+    const std::optional<LifeSign>& sign() const { return sign_; }
+
+private:
+    const Datum& today_;
+    int maxAge_;
+    long long beyond_ = 0;
+    std::optional<LifeSign> sign_;
+};
+
+template<class EachChild>
+std::optional<LifeSign> furthestSign(const Datum& today, int maxAge, const Clovek& person,
+                                     EachChild eachChild)
+{
+    using Kind = LifeSign::Kind;
+    FurthestSign own(today, maxAge);
+    own.take(Kind::birth, person.birth, nullptr, 0);
+    for (const UkSvatba* e : person.partnerships.items<UkSvatba>())
+        if (e->partnership && e->partnership->hasWedding())
+            own.take(Kind::wedding, e->partnership->wedding, nullptr, 0);
+    eachChild(person, [&](const Clovek& child) { own.take(Kind::childBirth, child.birth, &child, 0); });
+    if (own.sign())
+        return own.sign();
+
+    FurthestSign family(today, maxAge);
+    eachChild(person, [&](const Clovek& child) {
+        if (!child.alive)
+            family.take(Kind::childDeath, child.death, &child, 0);
+    });
+    for (const UkSvatba* e : person.partnerships.items<UkSvatba>()) {
+        const Clovek* partner = e->partnership ? e->partnership->otherPartner(&person) : nullptr;
+        if (!partner || partner == &person)
+            continue;
+        if (!partner->alive)
+            family.take(Kind::partnerDeath, partner->death, partner, 0);
+        family.take(Kind::partnerBirth, partner->birth, partner, maxAge);
+    }
+    for (const Clovek* parent : {person.father, person.mother}) {
+        if (!parent)
+            continue;
+        if (!parent->alive)
+            family.take(Kind::parentDeath, parent->death, parent, 1);
+        // A parent's weddings and other children come after the parent's birth: they tell
+        // something only when the birth does not.
+        int year = 0;
+        if (datePartNumber(parent->birth.year, year)) {
+            family.take(Kind::parentBirth, parent->birth, parent, maxAge + 1);
+            continue;
+        }
+        for (const UkSvatba* e : parent->partnerships.items<UkSvatba>())
+            if (e->partnership && e->partnership->hasWedding())
+                family.take(Kind::parentWedding, e->partnership->wedding, parent, maxAge + 1);
+        // The earliest born come first; the few first are enough, where a family of thousands
+        // read whole for each of its children would take the square of its size.
+        eachChild(
+            *parent,
+            [&](const Clovek& sibling) {
+                if (&sibling != &person)
+                    family.take(Kind::siblingBirth, sibling.birth, &sibling, maxAge + 1);
+            },
+            kSiblingsRead);
+    }
+    return family.sign();
+}
+
+} // namespace
+
 bool LifeToday::longerAgoThanALife(const Datum& date) const
 {
     long long years = 0;
     return knownYearsBetween(date, today_, years) && years > maxAge_;
 }
 
+std::optional<LifeSign> LifeToday::signBeyondALife(const Clovek& person) const
+{
+    return furthestSign(today_, maxAge_, person, [](const Clovek& parent, auto each, int limit = INT_MAX) {
+        for (const UkClovek* e : parent.children.items<UkClovek>()) {
+            if (limit-- <= 0)
+                break;
+            if (e->person())
+                each(*e->person());
+        }
+    });
+}
+
+std::optional<LifeSign> LifeToday::signBeyondALife(const Clovek& person,
+                                                   const ChildrenByNumber& children) const
+{
+    return furthestSign(today_, maxAge_, person, [&](const Clovek& parent, auto each, int limit = INT_MAX) {
+        children.forEach(parent, each, limit);
+    });
+}
+
 bool LifeToday::canBeAlive(const Clovek& person) const
 {
-    if (!person.alive || longerAgoThanALife(person.birth))
-        return false;
-    for (UkSvatba* e : person.partnerships.items<UkSvatba>())
-        if (e->partnership && e->partnership->hasWedding() && longerAgoThanALife(e->partnership->wedding))
-            return false;
-    for (UkClovek* e : person.children.items<UkClovek>())
-        if (e->person() && longerAgoThanALife(e->person()->birth))
-            return false;
-    return true;
+    return person.alive && !signBeyondALife(person);
 }
 
 bool LifeToday::marriageLasts(const Svatba& partnership) const

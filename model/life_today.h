@@ -1,13 +1,52 @@
 #pragma once
 // Whether a person can still be alive today. A recorded death says no, whether its date is known
-// or not; so does a birth, a wedding or a child's birth that lies more than the oldest age the
-// settings allow before today, for a tree typed or imported without its deaths would otherwise
-// tell a marriage of the year 1035 as lasting to this day. Every page, summary and anniversary
-// that tells a marriage as lasting, or counts it up to today, asks here.
+// or not; so does any date of the person's own life or of the nearest family that puts the
+// person beyond the oldest age the settings allow: a tree typed or imported without its deaths
+// would otherwise tell a marriage of the year 1035 as lasting to this day. Every page, summary
+// and anniversary that tells a marriage as lasting, or counts it up to today, asks here, and so
+// does the GEDCOM import before it marks a person dead.
 #include "model/datum.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 class Clovek;
 class Svatba;
+
+// A date that puts a person beyond the oldest age, and whose it is.
+struct LifeSign {
+    enum class Kind : uint8_t {
+        birth,
+        wedding,
+        childBirth,
+        childDeath,
+        partnerBirth,
+        partnerDeath,
+        parentBirth,
+        parentWedding,
+        parentDeath,
+        siblingBirth
+    };
+    Kind kind = Kind::birth;
+    const Datum* date = nullptr;
+    // The family member the date belongs to; null for the person's own birth and weddings.
+    const Clovek* relative = nullptr;
+};
+
+// Each person's children by the person's number, read from the children's parent links: what a
+// tree holds before its child lists are made (a GEDCOM import links the parents first).
+class ChildrenByNumber {
+public:
+    explicit ChildrenByNumber(const std::vector<Clovek*>& byNumber);
+
+    // The first `limit` children of the parent, the earliest born one first.
+    template<class Each> void forEach(const Clovek& parent, Each each, int limit) const;
+
+private:
+    std::vector<int32_t> start_;
+    std::vector<const Clovek*> children_;
+};
 
 class LifeToday {
 public:
@@ -22,6 +61,12 @@ public:
     bool marriageLasts(const Svatba& partnership) const;
     // More than the oldest age before today, as far as the known parts tell.
     bool longerAgoThanALife(const Datum& date) const;
+    // The date that puts the person furthest beyond the oldest age, whatever the alive flag
+    // says: the person's own birth, weddings and children's births first, then the nearest
+    // family's dates; none when the person can be alive. The second form reads the children
+    // from the parent links instead of the child lists.
+    std::optional<LifeSign> signBeyondALife(const Clovek& person) const;
+    std::optional<LifeSign> signBeyondALife(const Clovek& person, const ChildrenByNumber& children) const;
 
 private:
     Datum today_;

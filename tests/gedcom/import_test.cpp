@@ -762,3 +762,24 @@ TEST(GedcomImport, ParentsAreChosenByOneRuleWhateverTheOrderOfTheLines)
     EXPECT_EQ(in.person("I3")->father, in.person("N1"));
     EXPECT_TRUE(in.logged("řádek 9: vztah k rodině @F1@ (adopted) nelze uložit"));
 }
+
+// A person without dates of its own is dead when the nearest family's dates put it beyond the
+// oldest age, and the log names the relative's date; a father born 1890 leaves his son alive.
+TEST(GedcomImport, TheNearestFamilysDatesMarkTheLongDead)
+{
+    setClock([] { return encodeDate(2026, 12, 12); });
+    const Imported in = importText(gedcom(
+        "0 @C@ INDI\n1 SEX M\n1 FAMS @F1@\n0 @K@ INDI\n1 FAMC @F1@\n1 DEAT\n2 DATE 890\n"
+        "0 @M@ INDI\n1 SEX M\n1 FAMS @F2@\n1 FAMS @F3@\n0 @W@ INDI\n1 SEX F\n1 BIRT\n2 DATE 1477\n"
+        "0 @V@ INDI\n1 SEX F\n0 @P@ INDI\n1 SEX M\n1 BIRT\n2 DATE 1890\n1 DEAT\n2 DATE 1950\n"
+        "0 @S@ INDI\n1 FAMC @F4@\n0 @F1@ FAM\n1 HUSB @C@\n1 CHIL @K@\n0 @F2@ FAM\n1 HUSB @M@\n"
+        "1 WIFE @W@\n0 @F3@ FAM\n1 HUSB @M@\n1 WIFE @V@\n1 MARR\n0 @F4@ FAM\n1 HUSB @P@\n1 CHIL @S@\n"));
+    setClock({});
+    std::string alive;
+    for (const char* id : {"C", "M", "V", "S"})
+        alive += char('0' + in.person(id)->alive);
+    EXPECT_EQ(alive, "0011") << "his second wife's life has no date at all";
+    for (const std::string& line : {"řádek 3: " + longDead + "úmrtí dítěte @K@ 890" + deadSince,
+                                    "řádek 10: " + longDead + "narození partnerky @W@ 1477" + deadSince})
+        EXPECT_TRUE(in.logged(line)) << line;
+}

@@ -255,6 +255,30 @@ TEST_F(WebSiteTest, AMarriageLastsOnlyWhileBothPartnersCanBeAlive)
     EXPECT_EQ(text.find("dodnes"), std::string::npos);
 }
 
+// A count of the ninth century without dates of his own whose children died in 890 and 907 was
+// told as still married; so was a man whose other wife was born in 1477.
+TEST_F(WebSiteTest, TheNearestFamilysDatesEndAMarriage)
+{
+    Clovek* count = add("Hrabě", "Starý", 1);
+    Clovek* countess = add("Hraběnka", "Stará", 0);
+    partnership(count, countess, PartnershipType::married);
+    for (const char* died : {"907", "890"}) {
+        Clovek* c = add("Dítě", "Starý", 1);
+        c->alive = 0;
+        c->death = date("?", "?", died);
+        child(count, countess, c);
+    }
+    Clovek* man = add("Muž", "Mladý", 1);
+    partnership(man, add("První", "Mladá", 0, date("?", "?", "1477")), PartnershipType::married);
+    partnership(man, add("Druhá", "Mladá", 0), PartnershipType::married);
+    write();
+    for (const char* couple : {"svatby/svatba1.htm", "svatby/svatba2.htm", "svatby/svatba3.htm"}) {
+        const std::string text = page(out / couple);
+        EXPECT_EQ(text.find("dodnes"), std::string::npos) << couple;
+        EXPECT_NE(text.find("<p>Svazek byl ukončen smrtí.</p>"), std::string::npos) << couple;
+    }
+}
+
 TEST_F(WebSiteTest, PersonsSharingANumberInADamagedTreeKeepTheirOwnNames)
 {
     Clovek* jan = add("Jan", "Novák", 1);

@@ -1,0 +1,85 @@
+// Who can be alive today: the nearest family's dates bound a life as the person's own do, each
+// only as far as it truly can, so that nobody who may be alive is taken for dead.
+#include "model/clovek.h"
+#include "model/life_today.h"
+#include "model/rod.h"
+#include "model/svatba.h"
+#include "model_helpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const LifeToday kLife(Datum("9", "12", "2026"), 120);
+
+Datum year(const std::string& y)
+{
+    return date("?", "?", y);
+}
+
+void die(Clovek* p, const std::string& y)
+{
+    p->alive = 0;
+    p->death = year(y);
+}
+
+} // namespace
+
+TEST(LifeToday, TheNearestFamilysDatesEndALifeThatNoOwnDateBounds)
+{
+    Rod tree;
+    // A count without dates whose children died in 890 and 907, married to a wife without dates.
+    Clovek* count = addPersonTo(tree, "Hrabě", "X", 1);
+    Clovek* wife = addPersonTo(tree, "Hraběnka", "X", 0);
+    Svatba* marriage = partnership(count, wife, PartnershipType::married);
+    for (const char* died : {"907", "890"}) {
+        Clovek* c = addPersonTo(tree, "Dítě", "X", 1);
+        die(c, died);
+        linkParents(c, count, nullptr);
+    }
+    EXPECT_FALSE(kLife.canBeAlive(*count));
+    EXPECT_FALSE(kLife.marriageLasts(*marriage));
+    const auto sign = kLife.signBeyondALife(*count);
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(sign->kind, LifeSign::Kind::childDeath);
+    EXPECT_EQ(sign->date->year, "890") << "the date furthest back decides";
+    // The wife: her partner's children are not hers, but a partner's birth bounds her too.
+    EXPECT_TRUE(kLife.canBeAlive(*wife));
+    count->birth = year("850");
+    EXPECT_EQ(kLife.signBeyondALife(*wife)->kind, LifeSign::Kind::partnerBirth);
+
+    // A man whose other wife was born in 1477; his own marriage has no dates.
+    Clovek* man = addPersonTo(tree, "Muž", "Y", 1);
+    Clovek* second = addPersonTo(tree, "Druhá", "Y", 0);
+    partnership(man, addPersonTo(tree, "První", "Y", 0, year("1477")), PartnershipType::married);
+    EXPECT_FALSE(kLife.marriageLasts(*partnership(man, second, PartnershipType::married)));
+
+    // A parent's death, and a parent's birth or wedding or a sibling's birth a life further back.
+    Clovek* father = addPersonTo(tree, "Otec", "Z", 1);
+    Clovek* son = addPersonTo(tree, "Syn", "Z", 1);
+    Clovek* brother = addPersonTo(tree, "Bratr", "Z", 1, year("1700"));
+    linkParents(son, father, nullptr);
+    linkParents(brother, father, nullptr);
+    EXPECT_EQ(kLife.signBeyondALife(*son)->kind, LifeSign::Kind::siblingBirth);
+    die(father, "1600");
+    EXPECT_EQ(kLife.signBeyondALife(*son)->kind, LifeSign::Kind::parentDeath);
+}
+
+TEST(LifeToday, FamilyDatesLeaveAliveWhoMayReallyBeAlive)
+{
+    Rod tree;
+    // Born 1950, or unknown with a father born 1890 who died 1910 (a son born after his death),
+    // a wife born 1906, a brother born 1904, a dead daughter born 1940: all may be alive.
+    Clovek* father = addPersonTo(tree, "Otec", "Z", 1, year("1890"));
+    die(father, "1910");
+    Clovek* son = addPersonTo(tree, "Syn", "Z", 1);
+    linkParents(son, father, nullptr);
+    linkParents(addPersonTo(tree, "Bratr", "Z", 1, year("1904")), father, nullptr);
+    Clovek* wife = addPersonTo(tree, "Žena", "Z", 0, year("1906"));
+    partnership(son, wife, PartnershipType::married);
+    Clovek* daughter = addPersonTo(tree, "Dcera", "Z", 0, year("1940"));
+    die(daughter, "1960");
+    linkParents(daughter, son, wife);
+    EXPECT_TRUE(kLife.canBeAlive(*son));
+    EXPECT_TRUE(kLife.canBeAlive(*addPersonTo(tree, "Jan", "N", 1, year("1950"))));
+}
