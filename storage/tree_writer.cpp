@@ -15,6 +15,7 @@
 #include "storage/person_media_links.h"
 #include "storage/tree_pair.h"
 #include "storage/tree_progress.h"
+#include "storage/working_copies.h"
 #include "system/codec.h"
 #include "system/datetime.h"
 #include "system/fileio.h"
@@ -326,7 +327,8 @@ std::string savedStateBytes(const std::vector<std::string>& body)
 
 std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& workingFolder,
                                        const std::string& into, const std::string& previous,
-                                       TreeProgress& wait, FileIds* onDisk)
+                                       TreeProgress& wait, FileIds* onDisk,
+                                       std::vector<WorkingCopies::Stored>* equal)
 {
     std::vector<std::string> names;
     for (UkFotka* e : tree.photoStore.items<UkFotka>())
@@ -342,14 +344,31 @@ std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& worki
             ++portraits;
         }
     });
+    const WorkingCopies& known = WorkingCopies::of(workingFolder);
+    // A stored copy on another disk than the new folder would be copied from there: the
+    // working copy is as good a source.
+    const dev_t disk = fileVersionOf(into).id.device;
     std::vector<unsigned char> stored(names.size(), 0);
     std::vector<FileId> linked(names.size());
+    std::vector<WorkingCopies::Equal> same(names.size());
     std::vector<std::exception_ptr> failures(names.size());
     carryBySubfolder(names, [&](size_t i) {
         const std::string& name = names[i];
         try {
+            const FileVersion working = fileVersionOf(joinPath(workingFolder, name));
+            // A working copy still equal to a stored copy is stored from that one, on the disk
+            // of the new folder: no bytes are copied, wherever the working folder lies.
+            if (const std::string from = known.equalStoredCopyFolder(name, working, disk); !from.empty()) {
+                stored[i] = storeMedium(from, into, name, &linked[i], true) ? 1 : 0;
+                if (stored[i])
+                    same[i] = {working, fileVersionOf(joinPath(into, name))};
+            }
             // The copies are flushed together when the save commits.
-            stored[i] = storeMedium(workingFolder, into, name, &linked[i]) ? 1 : 0;
+            if (!stored[i]) {
+                stored[i] = storeMedium(workingFolder, into, name, &linked[i]) ? 1 : 0;
+                if (stored[i] && fileVersionOf(joinPath(workingFolder, name)) == working)
+                    same[i] = {working, fileVersionOf(joinPath(into, name))};
+            }
             if (!stored[i] && !previous.empty())
                 storeMedium(previous, into, name, &linked[i], true);
         } catch (const EUnreadableMedium& e) {
@@ -371,6 +390,8 @@ std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& worki
             missing.push_back(joinPath(workingFolder, names[i]));
         if (onDisk && linked[i] != FileId{})
             onDisk->insert(linked[i]);
+        if (equal && same[i].working.exists())
+            equal->push_back({names[i], same[i]});
     }
     return missing;
 }
@@ -442,9 +463,10 @@ SaveResult saveTreeFile(Rod& tree, const Clovek* current, TreeFileEnvironment& e
     }
     const std::string previous = env.previousTreeFile == tree.fileName ? save.currentFolder() : "";
     FileIds onDisk;
+    std::vector<WorkingCopies::Stored> equal;
     try {
         result.missingMedia =
-            copyTreeMedia(tree, env.workingFolder, save.folder(), previous, env.wait, &onDisk);
+            copyTreeMedia(tree, env.workingFolder, save.folder(), previous, env.wait, &onDisk, &equal);
         save.alreadyOnDisk(std::move(onDisk));
     } catch (const EMediumNotStored& e) {
         result.unreadable = !e.unreadablePath.empty();
@@ -481,5 +503,7 @@ SaveResult saveTreeFile(Rod& tree, const Clovek* current, TreeFileEnvironment& e
     }
     result.leftOverFolder = save.leftOver();
     result.written = true;
+    // The stored copies now stand in the companion folder under the same names.
+    WorkingCopies::of(env.workingFolder).remember(equal, save.currentFolder());
     return result;
 }
