@@ -82,13 +82,12 @@ public:
 // shares is one the program never writes in place, nor hands to another program (separateFile,
 // system/fileio.h): a picture unchanged since it was fetched, which gets one more name (its id
 // goes to `onDisk`: its bytes are on the disk already). So does every stored copy of a
-// companion folder (`fromCompanion`), also one a working copy is known to equal
-// (storage/working_copies.h). A file of its own (new, changed, or opened with the desktop's
-// program, which may still write into it) is copied, so that nothing written into the working
-// copy later reaches the folder. Where the disk has no second names it is copied too. False,
-// with nothing stored, when `fromFolder` holds no such file; raises EUnreadableMedium when it
-// is there but cannot be read, and EInOutError with the system's error number when it cannot be
-// stored.
+// companion folder (`fromCompanion`). A file of its own (new, changed, or opened with the
+// desktop's program, which may still write into it) is copied, so that nothing written into
+// the working copy later reaches the folder. Where the disk has no second names it is copied
+// too. False, with nothing stored, when `fromFolder` holds no such file; raises
+// EUnreadableMedium when it is there but cannot be read, and EInOutError with the system's
+// error number when it cannot be stored.
 bool storeMedium(const std::string& fromFolder, const std::string& toFolder, const std::string& name,
                  FileId* onDisk = nullptr, bool fromCompanion = false);
 

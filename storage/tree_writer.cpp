@@ -345,9 +345,6 @@ std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& worki
         }
     });
     const WorkingCopies& known = WorkingCopies::of(workingFolder);
-    // A stored copy on another disk than the new folder would be copied from there: the
-    // working copy is as good a source.
-    const dev_t disk = fileVersionOf(into).id.device;
     std::vector<unsigned char> stored(names.size(), 0);
     std::vector<FileId> linked(names.size());
     std::vector<WorkingCopies::Equal> same(names.size());
@@ -356,12 +353,14 @@ std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& worki
         const std::string& name = names[i];
         try {
             const FileVersion working = fileVersionOf(joinPath(workingFolder, name));
-            // A working copy still equal to a stored copy is stored from that one, on the disk
-            // of the new folder: no bytes are copied, wherever the working folder lies.
-            if (const std::string from = known.equalStoredCopyFolder(name, working, disk); !from.empty()) {
-                stored[i] = storeMedium(from, into, name, &linked[i], true) ? 1 : 0;
-                if (stored[i])
-                    same[i] = {working, fileVersionOf(joinPath(into, name))};
+            // A working copy still equal to a stored copy is stored as a second name of that
+            // one, on the disk of the new folder: no bytes are written, wherever the working
+            // folder lies. Where the disk has no second names the working copy is copied.
+            if (const std::string from = known.equalStoredCopyFolder(name, working);
+                !from.empty() && addSecondName(joinPath(from, name), joinPath(into, name))) {
+                stored[i] = 1;
+                same[i] = {working, fileVersionOf(joinPath(into, name))};
+                linked[i] = same[i].stored.id;
             }
             // The copies are flushed together when the save commits.
             if (!stored[i]) {

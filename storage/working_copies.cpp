@@ -35,12 +35,10 @@ void WorkingCopies::remember(const std::vector<Stored>& stored, const std::strin
         remember(s.name, companionFolder, s.equal);
 }
 
-std::string WorkingCopies::equalStoredCopyFolder(const std::string& name, const FileVersion& working,
-                                                 dev_t device) const
+std::string WorkingCopies::equalStoredCopyFolder(const std::string& name, const FileVersion& working) const
 {
     const auto it = known_.find(name);
-    if (it == known_.end() || !working.exists() || working != it->second.equal.working ||
-        it->second.equal.stored.id.device != device)
+    if (it == known_.end() || !working.exists() || working != it->second.equal.working)
         return {};
     const std::string& companion = companions_[it->second.companion];
     if (fileVersionOf(joinPath(companion, name)) != it->second.equal.stored ||

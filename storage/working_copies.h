@@ -6,7 +6,9 @@
 // save stores the medium as a second name of that stored copy: the companion folder being
 // replaced lies on the disk of the new one, so an unchanged picture costs a folder entry there
 // whether the working folder is on the same disk or another, and whether the picture came from
-// the companion folder or was added since the open.
+// the companion folder or was added since the open. The bytes of a save never come from a
+// stored copy so known (where no second name can be made the working copy is copied): a file
+// system whose times are coarse cannot make another file pass for it.
 //
 // That holds because nothing the program writes into the working folder writes in place: every
 // writer puts a new file in place, which is another version. A working copy handed to another
@@ -41,11 +43,10 @@ public:
     void remember(const std::string& name, const std::string& companionFolder, const Equal& equal);
     // The same for each medium a save stored into what is now `companionFolder`.
     void remember(const std::vector<Stored>& stored, const std::string& companionFolder);
-    // The companion folder whose stored copy of `name`, on the disk `device`, the working copy,
-    // now the version `working`, still equals; empty when none is known. Safe in several threads
-    // at once while nothing is remembered or forgotten.
-    std::string equalStoredCopyFolder(const std::string& name, const FileVersion& working,
-                                      dev_t device) const;
+    // The companion folder whose stored copy of `name` the working copy, now the version
+    // `working`, still equals; empty when none is known. Safe in several threads at once while
+    // nothing is remembered or forgotten.
+    std::string equalStoredCopyFolder(const std::string& name, const FileVersion& working) const;
     // The working folder was emptied: nothing of it is known.
     void forget();
 

@@ -396,6 +396,15 @@ bool linkOrCopyFile(const std::string& from, const std::string& path, bool durab
     return false;
 }
 
+bool addSecondName(const std::string& from, const std::string& path)
+{
+    if (const int err = linkInPlace(from, path)) {
+        errno = err;
+        return false;
+    }
+    return true;
+}
+
 bool isKeptSeparate(const std::string& path)
 {
     KeptSeparate& kept = keptSeparate();

@@ -91,6 +91,10 @@ bool syncFolderTree(const std::string& folder, const FileIds* onDisk = nullptr);
 // made (ENOENT when `from` is missing; nothing is left at `path` that was not there).
 bool linkOrCopyFile(const std::string& from, const std::string& path, bool durable = false);
 
+// Puts at `path` a second name of the regular file `from` as linkOrCopyFile does, but never a
+// copy: false (errno set) where the file system refuses the second name, nothing changed.
+bool addSecondName(const std::string& from, const std::string& path);
+
 // Makes the file at `path` one of its own when another name shares it (linkOrCopyFile): its
 // bytes are copied into a new file put in its place, so that whatever then writes into the file
 // in place changes no other name. Nothing for a file with no other name. False (errno set) when
