@@ -8,6 +8,7 @@
 #include "system/exceptions.h"
 #include "system/fileio.h"
 #include "system/files.h"
+#include "system/system_reasons.h"
 #include "system/text.h"
 
 #include <algorithm>
@@ -160,6 +161,7 @@ void createMediaFolders(const std::string& folder)
 
 void resetWorkingFolder(const std::string& workingFolder, const std::string& programFolder)
 {
+    WorkingCopies::of(workingFolder).forget();
     if (directoryExists(workingFolder))
         deleteFolderTree(workingFolder, programFolder);
     createMediaFolders(workingFolder);
@@ -261,11 +263,11 @@ bool storeMedium(const std::string& fromFolder, const std::string& toFolder, con
         const int err = errno;
         if (err == ENOENT || err == ENOTDIR)
             return false;
-        throw EUnreadableMedium("Cannot read file \"" + from + "\": " + std::strerror(err), err, from);
+        throw EUnreadableMedium("Cannot read file \"" + from + "\": " + systemErrorText(err), err, from);
     }
     if (!S_ISREG(info.st_mode))
         throw EUnreadableMedium("Not a file: \"" + from + "\"", EISDIR, from);
-    if (fromCompanion || info.st_nlink > 1) {
+    if (fromCompanion || (info.st_nlink > 1 && !isKeptSeparate(from))) {
         bool linked = false;
         try {
             linked = linkOrCopyFile(from, to, false);
@@ -273,7 +275,7 @@ bool storeMedium(const std::string& fromFolder, const std::string& toFolder, con
             // Where no second name could be made, a copy that could not read the file is told so.
             if (::access(from.c_str(), R_OK) != 0) {
                 const int err = errno;
-                throw EUnreadableMedium("Cannot read file \"" + from + "\": " + std::strerror(err), err,
+                throw EUnreadableMedium("Cannot read file \"" + from + "\": " + systemErrorText(err), err,
                                         from);
             }
             throw;
@@ -287,7 +289,7 @@ bool storeMedium(const std::string& fromFolder, const std::string& toFolder, con
         const int err = errno;
         if (err == ENOENT || err == ENOTDIR)
             return false;
-        throw EUnreadableMedium("Cannot read file \"" + from + "\": " + std::strerror(err), err, from);
+        throw EUnreadableMedium("Cannot read file \"" + from + "\": " + systemErrorText(err), err, from);
     }
     struct Closer {
         int fd;
@@ -299,7 +301,7 @@ bool storeMedium(const std::string& fromFolder, const std::string& toFolder, con
 }
 
 bool fetchMedium(const std::string& companionFolder, const std::string& workingFolder,
-                 const std::string& name)
+                 const std::string& name, WorkingCopies::Equal* equal)
 {
     std::string source = joinPath(companionFolder, name);
     // One that cannot be read is told as such by the loader. The exact name is tried first: a
@@ -311,9 +313,14 @@ bool fetchMedium(const std::string& companionFolder, const std::string& workingF
         if (source.empty() || ::access(source.c_str(), R_OK) != 0)
             return false;
     }
+    const FileVersion stored = equal ? fileVersionOf(source) : FileVersion{};
     // The working copy is a scratch name of one that the companion folder keeps: syncing it to
     // the disk protects nothing. A save syncs what it stores.
-    linkOrCopyFile(source, joinPath(workingFolder, name), false);
+    const std::string working = joinPath(workingFolder, name);
+    const bool linked = linkOrCopyFile(source, working, false);
+    // A copy equals the stored copy when that did not change while it was read.
+    if (equal && source == joinPath(companionFolder, name) && (linked || fileVersionOf(source) == stored))
+        *equal = WorkingCopies::Equal{linked ? stored : fileVersionOf(working), stored};
     return true;
 }
 

@@ -5,6 +5,7 @@
 // open fetches them back, each as a second name of the same file where that is safe and the
 // disk allows it, else as a copy (storeMedium, fetchMedium). Both folders hold the subfolders
 // "hlavy", "foto", "dokumenty" and "soubory" with the names of model/media_names.h.
+#include "storage/working_copies.h"
 #include "system/exceptions.h"
 #include "system/fileio.h"
 
@@ -48,8 +49,9 @@ const char* mediaSubfolderNamed(std::string_view name);
 // Nothing for an empty name.
 void createMediaFolders(const std::string& folder);
 
-// Empties the working folder and makes sure it and its four subfolders exist. The working folder
-// is only ever deleted when it lies below the program folder.
+// Empties the working folder and makes sure it and its four subfolders exist; what was known of
+// its files (WorkingCopies) goes with them. The working folder is only ever deleted when it lies
+// below the program folder.
 void resetWorkingFolder(const std::string& workingFolder, const std::string& programFolder);
 
 // The companion folder a save of `treeFile` may delete and rebuild, or empty when it must not
@@ -82,8 +84,8 @@ public:
 // Stores the medium `name` of one media folder under the same name in another for a save,
 // without waiting for the disk (the save flushes its folder once). A file that another name
 // shares is one the program never writes in place, nor hands to another program (separateFile,
-// system/fileio.h): a picture unchanged since it was fetched or stored, which gets one more name
-// (its id goes to `onDisk`: its bytes are on the disk already). So does every stored copy of a
+// system/fileio.h): a picture unchanged since it was fetched, which gets one more name (its id
+// goes to `onDisk`: its bytes are on the disk already). So does every stored copy of a
 // companion folder (`fromCompanion`). A file of its own (new, changed, or opened with the
 // desktop's program, which may still write into it) is copied, so that nothing written into
 // the working copy later reaches the folder. Where the disk has no second names it is copied
@@ -95,12 +97,15 @@ bool storeMedium(const std::string& fromFolder, const std::string& toFolder, con
 
 // Gives the medium `name` of a companion folder its working copy for a load: a second name of
 // the stored copy where the disk allows (nothing writes into either in place), a copy where it
-// does not. A copy whose name differs only in letter case ("FOTO3.JPG") is accepted and stored
-// under the proper name. False when the companion folder has no such medium, or none that can
-// be read; raises EInOutError with the system's error number when the working copy cannot be
-// made.
+// does not, or where a working copy of that path was handed to another program (separateFile,
+// system/fileio.h), which may still write into it. A copy whose name differs only in letter
+// case ("FOTO3.JPG") is accepted and stored under the proper name. With `equal`, the versions
+// of the two files go there when the working copy holds the bytes of the stored copy of the
+// exact name (WorkingCopies, storage/working_copies.h); it is left as it is otherwise. False
+// when the companion folder has no such medium, or none that can be read; raises EInOutError
+// with the system's error number when the working copy cannot be made.
 bool fetchMedium(const std::string& companionFolder, const std::string& workingFolder,
-                 const std::string& name);
+                 const std::string& name, WorkingCopies::Equal* equal = nullptr);
 
 // Runs `carry` with each index of `names` (media names such as "foto/foto3.jpg"), the names of
 // each media subfolder in a thread of their own: a folder takes its new entries one at a time,

@@ -17,6 +17,7 @@
 #include "storage/person_numbers.h"
 #include "storage/tree_pair.h"
 #include "storage/tree_progress.h"
+#include "storage/working_copies.h"
 #include "system/codec.h"
 #include "system/datetime.h"
 #include "system/fileio.h"
@@ -427,17 +428,21 @@ void CurrentFormatLoader::fetchAll()
 {
     // 0: fetched; -1: not in the companion folder; else why its working copy was not made.
     std::vector<int> outcome(toFetch_.size(), -1);
+    std::vector<WorkingCopies::Equal> equal(toFetch_.size());
     if (!companion_.empty())
         carryBySubfolder(toFetch_, env_.wait, [&](size_t i) {
             try {
-                outcome[i] = fetchMedium(companion_, env_.workingFolder, toFetch_[i]) ? 0 : -1;
+                outcome[i] = fetchMedium(companion_, env_.workingFolder, toFetch_[i], &equal[i]) ? 0 : -1;
             } catch (const EInOutError& e) {
                 outcome[i] = e.ErrorCode > 0 ? e.ErrorCode : EIO;
             } catch (...) {
                 outcome[i] = EIO;
             }
         });
+    WorkingCopies& known = WorkingCopies::of(env_.workingFolder);
     for (size_t i = 0; i < toFetch_.size(); ++i) {
+        if (outcome[i] == 0)
+            known.remember(toFetch_[i], companion_, equal[i]);
         if (outcome[i] < 0)
             missing_.push_back(companion_ + toFetch_[i]);
         else if (outcome[i] > 0)

@@ -15,6 +15,7 @@
 #include "storage/person_media_links.h"
 #include "storage/tree_pair.h"
 #include "storage/tree_progress.h"
+#include "storage/working_copies.h"
 #include "system/codec.h"
 #include "system/datetime.h"
 #include "system/fileio.h"
@@ -326,7 +327,8 @@ std::string savedStateBytes(const std::vector<std::string>& body)
 
 std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& workingFolder,
                                        const std::string& into, const std::string& previous,
-                                       TreeProgress& wait, FileIds* onDisk)
+                                       TreeProgress& wait, FileIds* onDisk,
+                                       std::vector<WorkingCopies::Stored>* equal)
 {
     std::vector<std::string> names;
     for (UkFotka* e : tree.photoStore.items<UkFotka>())
@@ -339,14 +341,30 @@ std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& worki
         if (p->hasPortrait)
             names.push_back(portraitFileName(p->number));
     });
+    const WorkingCopies& known = WorkingCopies::of(workingFolder);
     std::vector<unsigned char> stored(names.size(), 0);
     std::vector<FileId> linked(names.size());
+    std::vector<WorkingCopies::Equal> same(names.size());
     std::vector<std::exception_ptr> failures(names.size());
     carryBySubfolder(names, wait, [&](size_t i) {
         const std::string& name = names[i];
         try {
+            const FileVersion working = fileVersionOf(joinPath(workingFolder, name));
+            // A working copy still equal to a stored copy is stored as a second name of that
+            // one, on the disk of the new folder: no bytes are written, wherever the working
+            // folder lies. Where the disk has no second names the working copy is copied.
+            if (const std::string from = known.equalStoredCopyFolder(name, working);
+                !from.empty() && addSecondName(joinPath(from, name), joinPath(into, name))) {
+                stored[i] = 1;
+                same[i] = {working, fileVersionOf(joinPath(into, name))};
+                linked[i] = same[i].stored.id;
+            }
             // The copies are flushed together when the save commits.
-            stored[i] = storeMedium(workingFolder, into, name, &linked[i]) ? 1 : 0;
+            if (!stored[i]) {
+                stored[i] = storeMedium(workingFolder, into, name, &linked[i]) ? 1 : 0;
+                if (stored[i] && fileVersionOf(joinPath(workingFolder, name)) == working)
+                    same[i] = {working, fileVersionOf(joinPath(into, name))};
+            }
             if (!stored[i] && !previous.empty())
                 storeMedium(previous, into, name, &linked[i], true);
         } catch (const EUnreadableMedium& e) {
@@ -367,6 +385,8 @@ std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& worki
             missing.push_back(joinPath(workingFolder, names[i]));
         if (onDisk && linked[i] != FileId{})
             onDisk->insert(linked[i]);
+        if (equal && same[i].working.exists())
+            equal->push_back({names[i], same[i]});
     }
     return missing;
 }
@@ -438,9 +458,10 @@ SaveResult saveTreeFile(Rod& tree, const Clovek* current, TreeFileEnvironment& e
     }
     const std::string previous = env.previousTreeFile == tree.fileName ? save.currentFolder() : "";
     FileIds onDisk;
+    std::vector<WorkingCopies::Stored> equal;
     try {
         result.missingMedia =
-            copyTreeMedia(tree, env.workingFolder, save.folder(), previous, env.wait, &onDisk);
+            copyTreeMedia(tree, env.workingFolder, save.folder(), previous, env.wait, &onDisk, &equal);
         save.alreadyOnDisk(std::move(onDisk));
     } catch (const EMediumNotStored& e) {
         result.unreadable = !e.unreadablePath.empty();
@@ -481,5 +502,7 @@ SaveResult saveTreeFile(Rod& tree, const Clovek* current, TreeFileEnvironment& e
     }
     result.leftOverFolder = save.leftOver();
     result.written = true;
+    // The stored copies now stand in the companion folder under the same names.
+    WorkingCopies::of(env.workingFolder).remember(equal, save.currentFolder());
     return result;
 }

@@ -2,6 +2,7 @@
 // Writing a tree: the body of its tree file, the file itself and the companion folder with the
 // stored copies of its media (storage/tree_file_format.h, storage/media_folders.h).
 #include "storage/tree_file_format.h"
+#include "storage/working_copies.h"
 #include "system/fileio.h"
 
 #include <string>
@@ -87,15 +88,18 @@ public:
 };
 
 // Stores every medium of the tree (each record of the three stores, each portrait) from the
-// working folder in the new companion folder `into` (storeMedium: an unchanged one as a second
-// name of its file, whose id goes to `onDisk`, any other as a copy); a medium missing there is
-// taken from the current companion folder `previous` when it holds one. Answers the media the
-// working folder did not hold (their paths there). Only a medium that does not exist is
-// missing: one that cannot be read or written raises EMediumNotStored. Steps `wait` by 1 for
-// each medium as it is stored.
+// working folder in the new companion folder `into`; a medium missing there is taken from the
+// current companion folder `previous` when it holds one. Answers the media the working folder
+// did not hold (their paths there). Only a medium that does not exist is missing: one that
+// cannot be read or written raises EMediumNotStored. Steps `wait` by 1 for each medium as it
+// is stored. A working copy known to equal a stored copy (storage/working_copies.h) is stored
+// as a second name of that one, any other unchanged medium as a second name of its file
+// (storeMedium); their ids go to `onDisk`. Each medium whose stored copy holds the working
+// copy's bytes goes to `equal`, with the versions of the two files.
 std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& workingFolder,
                                        const std::string& into, const std::string& previous,
-                                       TreeProgress& wait, FileIds* onDisk = nullptr);
+                                       TreeProgress& wait, FileIds* onDisk = nullptr,
+                                       std::vector<WorkingCopies::Stored>* equal = nullptr);
 
 // The save: the tree file and its companion folder replaced as one pair (storage/tree_pair.h).
 // `current` is the person shown (its number is saved as the active one). Shows nothing: what

@@ -12,9 +12,12 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -253,12 +256,56 @@ bool syncFolderTree(const std::string& folder, const FileIds* onDisk)
     return ok;
 }
 
+FileVersion fileVersionOf(const std::string& path)
+{
+    struct stat info;
+    if (path.empty() || ::stat(path.c_str(), &info) != 0)
+        return {};
+    return FileVersion{FileId{info.st_dev, info.st_ino}, info.st_size,
+                       static_cast<long long>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
 namespace {
 
-int& refusedLinkError()
+struct RefusedLink {
+    int error = 0;
+    std::string pathPart;
+};
+
+RefusedLink& refusedLink()
 {
-    static int error = 0;
-    return error;
+    static RefusedLink refused;
+    return refused;
+}
+
+// The error a RefusedLinks makes a link from `from` to `path` end with, or 0.
+int refusedLinkError(const std::string& from, const std::string& path)
+{
+    const RefusedLink& r = refusedLink();
+    if (r.error == 0 || r.pathPart.empty())
+        return r.error;
+    const bool touches =
+        from.find(r.pathPart) != std::string::npos || path.find(r.pathPart) != std::string::npos;
+    return touches ? r.error : 0;
+}
+
+// The paths separateFile made files of their own, as one spelling. Looked at from the threads
+// that carry pictures, added to by the one that hands a file to another program.
+struct KeptSeparate {
+    std::mutex lock;
+    std::unordered_set<std::string> paths;
+    std::atomic<bool> any = false;
+};
+
+KeptSeparate& keptSeparate()
+{
+    static KeptSeparate kept;
+    return kept;
+}
+
+std::string spellingOf(const std::string& path)
+{
+    return std::filesystem::path(path).lexically_normal().string();
 }
 
 // Six letters and digits that no earlier call of this process gave.
@@ -289,8 +336,11 @@ struct Descriptor {
 // Makes `path` a second name of `from`: 0, or the system's error number.
 int linkInPlace(const std::string& from, const std::string& path)
 {
-    if (const int refused = refusedLinkError())
+    if (const int refused = refusedLinkError(from, path))
         return refused;
+    // A program the file was handed to may still write into it in place.
+    if (isKeptSeparate(path))
+        return EPERM;
     if (const int injected = injectedErrorFor(path))
         return injected;
     if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
@@ -340,8 +390,35 @@ bool linkOrCopyFile(const std::string& from, const std::string& path, bool durab
     return false;
 }
 
+bool addSecondName(const std::string& from, const std::string& path)
+{
+    if (const int err = linkInPlace(from, path)) {
+        errno = err;
+        return false;
+    }
+    return true;
+}
+
+bool isKeptSeparate(const std::string& path)
+{
+    KeptSeparate& kept = keptSeparate();
+    if (!kept.any)
+        return false;
+    const std::string spelling = spellingOf(path);
+    const std::lock_guard hold(kept.lock);
+    return kept.paths.contains(spelling);
+}
+
 bool separateFile(const std::string& path)
 {
+    // Remembered before anything else: whatever happens to the file now, nothing may become a
+    // second name at this path later.
+    {
+        KeptSeparate& kept = keptSeparate();
+        const std::lock_guard hold(kept.lock);
+        kept.paths.insert(spellingOf(path));
+        kept.any = true;
+    }
     const Descriptor source{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     struct stat info;
     if (source.fd < 0 || ::fstat(source.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink <= 1)
@@ -380,12 +457,12 @@ FailingWrites::~FailingWrites()
     injectedFailure() = InjectedFailure{};
 }
 
-RefusedLinks::RefusedLinks(int error)
+RefusedLinks::RefusedLinks(int error, std::string pathPart)
 {
-    refusedLinkError() = error;
+    refusedLink() = RefusedLink{error, std::move(pathPart)};
 }
 
 RefusedLinks::~RefusedLinks()
 {
-    refusedLinkError() = 0;
+    refusedLink() = RefusedLink{};
 }

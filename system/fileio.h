@@ -63,6 +63,19 @@ struct FileIdHash {
 };
 using FileIds = std::unordered_set<FileId, FileIdHash>;
 
+// One version of a file: which file it is, its size and its modification time. Every writer of
+// the program puts a new file in place (replaceFile), so whatever it writes is another version;
+// a second name made or removed is not.
+struct FileVersion {
+    FileId id;
+    off_t size = -1; // -1: no such file
+    long long modifiedNs = 0;
+    bool exists() const { return size >= 0; }
+    bool operator==(const FileVersion&) const = default;
+};
+// The version of the file `path` leads to; none (size -1) when it cannot be looked at.
+FileVersion fileVersionOf(const std::string& path);
+
 // Flushes every file and folder below `folder`, and the folder itself, to the disk: one pass
 // over a folder of many copies made without waiting, each folder once. The files of `onDisk`
 // are second names of files whose bytes the disk already holds: only their folders' entries
@@ -78,11 +91,19 @@ bool syncFolderTree(const std::string& folder, const FileIds* onDisk = nullptr);
 // made (ENOENT when `from` is missing; nothing is left at `path` that was not there).
 bool linkOrCopyFile(const std::string& from, const std::string& path, bool durable = false);
 
+// Puts at `path` a second name of the regular file `from` as linkOrCopyFile does, but never a
+// copy: false (errno set) where the file system refuses the second name, nothing changed.
+bool addSecondName(const std::string& from, const std::string& path);
+
 // Makes the file at `path` one of its own when another name shares it (linkOrCopyFile): its
 // bytes are copied into a new file put in its place, so that whatever then writes into the file
 // in place changes no other name. Nothing for a file with no other name. False (errno set) when
-// the copy could not be made; the file is then as it was.
+// the copy could not be made; the file is then as it was. The path stays one of its own for as
+// long as this running copy lives, whatever is put there later: a program it was handed to may
+// still write into it, so linkOrCopyFile copies to it and never gives it a second name.
 bool separateFile(const std::string& path);
+// Whether separateFile was ever asked for `path` (spelled the same, up to "." and "//").
+bool isKeptSeparate(const std::string& path);
 
 // Whether `name` is the kind of temporary name replaceFile uses for a target called `target`
 // (the target's name, a dot, six letters or digits, ".tmp~"): a kill can leave one behind. One
@@ -105,10 +126,12 @@ public:
 };
 
 // For tests of a file system that has no second names: while one stands, every link that
-// linkOrCopyFile tries is refused with `error` (EXDEV: another file system), so it copies.
+// linkOrCopyFile tries is refused with `error` (EXDEV: another file system), so it copies. With
+// `pathPart`, only a link from or to a path that contains it is refused: a folder on a disk of
+// its own.
 class RefusedLinks {
 public:
-    explicit RefusedLinks(int error = EXDEV);
+    explicit RefusedLinks(int error = EXDEV, std::string pathPart = {});
     ~RefusedLinks();
     RefusedLinks(const RefusedLinks&) = delete;
     RefusedLinks& operator=(const RefusedLinks&) = delete;

@@ -232,6 +232,38 @@ TEST_F(MediaTabs, FilesAreCopiedByTypeOpenedSavedAndAFailedCopyIsToldAndNotRegis
     EXPECT_EQ(path, working("soubory/soubor0")); // sorted by type, the empty type comes first
 }
 
+// A viewer writes into the picture it was given in place, now or after the tree was opened
+// again: the saved tree never changes but through a save.
+TEST_F(MediaTabs, WhatTheViewerWritesNeverReachesTheSavedTree)
+{
+    user::selectTab(hl().layout().pages, hl().layout().fotkyAObrazky);
+    insertPhoto(picture("a.jpg", 8, 8));
+    const std::string path = folder() + "save/media.rod";
+    script.file(path);
+    user::click(hl().layout().UlozitJako1);
+    const std::string stored = folder() + "save/media/foto/foto0.jpg";
+    const std::string bytes = readFileBytes(stored);
+    script.press("", "neBT");
+    user::click(hl().layout().Zavrit1);
+    ASSERT_EQ(hl().openTree(path), 0);
+
+    const std::string done = outside.path() + "painted";
+    setShellOpener({"/bin/sh", "-c", "printf paint 1<> \"$1\" && : > '" + done + "'", "sh"});
+    user::selectTab(hl().layout().pages, hl().layout().fotkyAObrazky);
+    user::click(f().otevriFotoVProhlizeciBT);
+    setShellOpener({});
+    for (int i = 0; i < 500 && !fileExists(done); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fileExists(done));
+    EXPECT_EQ(readFileBytes(stored), bytes);
+
+    script.press("", "neBT");
+    user::click(hl().layout().Zavrit1);
+    ASSERT_EQ(hl().openTree(path), 0);
+    std::fstream(working("foto/foto0.jpg"), std::ios::in | std::ios::out | std::ios::binary) << "PAINT";
+    EXPECT_EQ(readFileBytes(stored), bytes);
+}
+
 TEST_F(MediaTabs, FilesSortThreeWaysAndTheFilePoolHasNoPreview)
 {
     user::selectTab(hl().layout().pages, hl().layout().doplnujiciTextyASoubory);

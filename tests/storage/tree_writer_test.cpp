@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 
 namespace {
@@ -89,6 +90,71 @@ TEST_F(TreeWriter, AnUnchangedPictureIsNeverCopiedAndAChangedOneNeverReachesTheS
     // The desktop's program may still hold the working copy: the saved one is a file of its own.
     std::ofstream(env.workingFolder + photoFileName(0), std::ios::binary) << "painted again";
     EXPECT_EQ(readBytes(photo), "painted over");
+}
+
+// The desktop's program keeps the path it was given after the tree is opened again: what it
+// then writes in place must not reach the saved tree, which the next open would have named so.
+TEST_F(TreeWriter, APathHandedToAnotherProgramNeverBecomesASecondNameOfASavedPicture)
+{
+    Rod tree(saved("strom.rod")), opened(saved("strom.rod")), again(saved("strom.rod"));
+    savedAndOpened(tree, opened);
+    const std::string handed = env.workingFolder + photoFileName(0);
+    ASSERT_TRUE(separateFile(handed));
+    loadCurrentFormat(again, env);
+    std::fstream(handed, std::ios::in | std::ios::out | std::ios::binary) << "paint";
+    EXPECT_EQ(readBytes(handed), "paint");
+    EXPECT_EQ(readBytes(saved("strom/") + photoFileName(0)), "photo");
+
+    // Saved, it is the saved picture's bytes, never its name.
+    ASSERT_TRUE(saveTreeFile(again, again.activePerson(), env));
+    std::fstream(handed, std::ios::in | std::ios::out | std::ios::binary) << "PAINT";
+    EXPECT_EQ(readBytes(saved("strom/") + photoFileName(0)), "paint");
+}
+
+// With the working folder on another disk no working copy can be a second name of a stored one;
+// an unchanged picture is still stored from the companion folder, so a save with no change
+// needs no room for pictures, and a picture added since the open is copied once.
+TEST_F(TreeWriter, AnUnchangedPictureIsStoredFromTheCompanionFolderWhateverDiskHoldsTheWorkingCopy)
+{
+    RefusedLinks otherDisk(EXDEV, env.workingFolder);
+    Rod tree(saved("strom.rod")), opened(saved("strom.rod"));
+    Clovek* shown = savedAndOpened(tree, opened);
+    const std::string photo = saved("strom/") + photoFileName(0);
+    const ino_t stored = inodeOf(photo);
+    ASSERT_NE(inodeOf(env.workingFolder + photoFileName(0)), stored);
+    ASSERT_TRUE(saveTreeFile(opened, shown, env));
+    EXPECT_EQ(inodeOf(photo), stored);
+    for (const std::string& name : {attachedFileName(2, "pdf"), portraitFileName(shown->number)})
+        EXPECT_EQ(readBytes(saved("strom/") + name), readBytes(env.workingFolder + name)) << name;
+
+    // A changed picture is copied; once saved, it is unchanged again.
+    writeFileAtomic(env.workingFolder + photoFileName(0), "retouched");
+    ASSERT_TRUE(saveTreeFile(opened, shown, env));
+    const ino_t retouched = inodeOf(photo);
+    EXPECT_NE(retouched, stored);
+    EXPECT_EQ(readBytes(photo), "retouched");
+    ASSERT_TRUE(saveTreeFile(opened, shown, env));
+    EXPECT_EQ(inodeOf(photo), retouched);
+}
+
+// A big scan inserted after the open costs its bytes at the first save only, on the working
+// folder's own disk too.
+TEST_F(TreeWriter, APictureAddedSinceTheOpenIsCopiedAtItsFirstSaveOnly)
+{
+    Rod tree(saved("strom.rod")), opened(saved("strom.rod"));
+    Clovek* shown = savedAndOpened(tree, opened);
+    opened.photoStore.append(std::make_unique<UkFotka>(new Fotka(5)));
+    writeFileAtomic(env.workingFolder + photoFileName(5), "scan");
+    ASSERT_TRUE(saveTreeFile(opened, shown, env));
+    const std::string scan = saved("strom/") + photoFileName(5);
+    const ino_t stored = inodeOf(scan);
+    ASSERT_TRUE(saveTreeFile(opened, shown, env));
+    EXPECT_EQ(inodeOf(scan), stored);
+    EXPECT_EQ(readBytes(scan), "scan");
+    // Replaced by the program (as every writer of it replaces a file), it is stored anew.
+    writeFileAtomic(env.workingFolder + photoFileName(5), "better scan");
+    ASSERT_TRUE(saveTreeFile(opened, shown, env));
+    EXPECT_EQ(readBytes(scan), "better scan");
 }
 
 TEST_F(TreeWriter, WhereTheDiskRefusesSecondNamesThePicturesAreCopied)
