@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -27,10 +28,10 @@ FolderFileWriter::FolderFileWriter(const std::string& folder)
         openError_ = errno;
     try {
         thread_ = std::thread([this] { run(); });
-    } catch (...) {
-        if (folderFd_ >= 0)
-            ::close(folderFd_);
-        throw;
+    } catch (const std::system_error&) {
+        // No thread to be had (a process limit): each file is written as it is handed over, so
+        // the export ends as it would on its own thread, only later.
+        inline_ = true;
     }
 }
 
@@ -49,6 +50,16 @@ FolderFileWriter::~FolderFileWriter()
 
 bool FolderFileWriter::put(std::string relativePath, std::string bytes)
 {
+    if (inline_) {
+        if (failed_)
+            return false;
+        if (!write(relativePath, bytes)) {
+            fail(relativePath, errno);
+            return false;
+        }
+        ++written_;
+        return true;
+    }
     std::unique_lock lock(mutex_);
     room_.wait(lock, [&] {
         return failed_ || (waiting_.size() < waitingFilesLimit && waitingBytes_ < waitingBytesLimit);
@@ -99,9 +110,7 @@ void FolderFileWriter::run()
             if (!write(path, bytes)) {
                 const int error = errno;
                 std::lock_guard lock(mutex_);
-                failed_ = true;
-                failedFile_ = path;
-                failure_ = systemReasonText(error);
+                fail(path, error);
                 waiting_.clear();
                 room_.notify_one();
                 return;
@@ -110,6 +119,13 @@ void FolderFileWriter::run()
         }
         batch.clear();
     }
+}
+
+void FolderFileWriter::fail(const std::string& relativePath, int error)
+{
+    failed_ = true;
+    failedFile_ = relativePath;
+    failure_ = systemReasonText(error);
 }
 
 bool FolderFileWriter::write(const std::string& relativePath, const std::string& bytes)

@@ -35,6 +35,7 @@ public:
 private:
     void run();
     bool write(const std::string& relativePath, const std::string& bytes);
+    void fail(const std::string& relativePath, int error);
 
     int folderFd_ = -1;
     int openError_ = 0;
@@ -46,6 +47,8 @@ private:
     bool closing_ = false;
     std::atomic<bool> stopping_ = false;
     bool failed_ = false;
+    // No thread could be started: files are written by the caller as they are handed over.
+    bool inline_ = false;
     int written_ = 0;
     std::string failedFile_;
     std::string failure_;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <new>
 #include <numeric>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -276,8 +277,15 @@ void SharedCollationKeys::holdAll(std::vector<uint32_t>& held, const TextOf& tex
     {
         std::vector<std::jthread> workers;
         workers.reserve(threads - 1);
-        for (size_t t = 1; t < threads; ++t)
-            workers.emplace_back(keyPart, std::ref(parts[t]));
+        for (size_t t = 1; t < threads; ++t) {
+            try {
+                workers.emplace_back(keyPart, std::ref(parts[t]));
+            } catch (const std::system_error&) {
+                // No thread to be had (a process limit): the stretch is keyed here, as a short
+                // list is, rather than failing the sort.
+                keyPart(parts[t]);
+            }
+        }
         keyPart(parts[0]);
     }
     for (const KeyingPart& part : parts)

@@ -6,7 +6,10 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 class TempFolder {
@@ -66,4 +69,36 @@ inline std::string asOrdinaryUser(const std::string& folder, const std::function
     ::close(ends[0]);
     ::wait(nullptr);
     return told == "." ? "" : told.empty() ? "the check died" : told;
+}
+
+// Runs `run` in a child process where no new thread can start (an ordinary user's process
+// limit set to nothing), for the paths that must then do their work on the calling thread.
+// Answers its exit status, or 77 where threads start all the same (nothing to learn there).
+inline int withoutNewThreads(const std::function<int()>& run)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return 77;
+    if (child == 0) {
+        // Root is exempt from the limit, an ordinary user is not.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(77);
+        const rlimit none{0, 0};
+        if (::setrlimit(RLIMIT_NPROC, &none) != 0)
+            ::_exit(77);
+        try {
+            std::thread([] {}).join();
+            ::_exit(77);
+        } catch (const std::system_error&) {
+        }
+        try {
+            ::_exit(run());
+        } catch (...) {
+            ::_exit(2);
+        }
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }

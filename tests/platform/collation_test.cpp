@@ -1,5 +1,6 @@
 // Sort keys agree with the collation's own comparison, and cached keys follow the locale.
 #include "system/collation.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -168,4 +169,24 @@ TEST_F(CollationKeys, AllHoldersOfALongListGetTheirOwnKeys)
     setCollationLocale("en");
     holdAll();
     check("other locale");
+}
+
+// Where the system gives no more threads, a long list is keyed on the calling thread: its sort
+// must not fail, nor any holder go without its key.
+TEST_F(CollationKeys, ALongListIsKeyedWhereNoThreadCanStart)
+{
+    setCollationLocale("cs");
+    const int status = withoutNewThreads([] {
+        SharedCollationKeys keys;
+        const size_t n = 2 * SharedCollationKeys::kParallelFrom + 3;
+        std::vector<uint32_t> held(n, SharedCollationKeys::none);
+        keys.holdAll(held, [](size_t i, std::string& text) { text = "Novák" + std::to_string(i % 977); });
+        for (size_t i = 0; i < n; ++i)
+            if (keys.key(held[i]) != collationKey("Novák" + std::to_string(i % 977)))
+                return 1;
+        return 0;
+    });
+    if (status == 77)
+        GTEST_SKIP() << "the system here starts threads beyond the user's limit";
+    EXPECT_EQ(status, 0);
 }

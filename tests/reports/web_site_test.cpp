@@ -5,11 +5,13 @@
 #include "model/rod.h"
 #include "model/svatba.h"
 #include "model/uk_clovek.h"
+#include "reports/folder_file_writer.h"
 #include "reports/web_site.h"
 #include "system/codec.h"
 #include "system/datetime.h"
 #include "system/fileio.h"
 #include "system/files.h"
+#include "system/system_reasons.h"
 #include "temp_folder.h"
 #include "umask_watch.h"
 #include "web_tree.h"
@@ -512,3 +514,24 @@ TEST_F(WebSiteTest, APageOfItsOwnNamesRelativesWithoutLinksAndKeepsItsPortraitIn
 }
 
 } // namespace
+
+// Where the system gives no more threads, the pages are written on the calling thread: the
+// export ends as it would, and a page that cannot be written is named with its reason.
+TEST(FolderFileWriterTest, WritesOnTheCallingThreadWhereNoThreadCanStart)
+{
+    TempFolder root;
+    if (::geteuid() == 0 && ::chown(root.path().c_str(), 65534, 65534) != 0)
+        GTEST_SKIP() << "no ordinary user";
+    const int status = withoutNewThreads([&] {
+        FolderFileWriter writer(root.path());
+        const bool written = writer.put("index.htm", "<html>") && writer.put("osoby.htm", "list");
+        const bool refused = !writer.put("chybi/osoba1.htm", "page") && !writer.put("info.htm", "x");
+        const bool told = !writer.finish() && writer.written() == 2 &&
+                          writer.failedFile() == "chybi/osoba1.htm" &&
+                          writer.failure() == systemReasonText(ENOENT);
+        return written && refused && told && readFileBytes(root / "osoby.htm") == "list" ? 0 : 1;
+    });
+    if (status == 77)
+        GTEST_SKIP() << "the system here starts threads beyond the user's limit";
+    EXPECT_EQ(status, 0);
+}

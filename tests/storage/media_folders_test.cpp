@@ -9,10 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -201,20 +197,7 @@ TEST(MediaFolders, AStoredCopyWithOtherLetterCaseIsStillFound)
 // the calling thread, and the wait window still steps once for each.
 TEST(MediaFolders, AFolderWhoseThreadCannotStartIsCarriedByTheCallingThread)
 {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // No process more for this user: root is exempt from the limit, an ordinary user is not.
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(77);
-        const rlimit none{0, 0};
-        if (::setrlimit(RLIMIT_NPROC, &none) != 0)
-            ::_exit(77);
-        try {
-            std::thread([] {}).join();
-            ::_exit(77); // threads still start here: nothing to learn
-        } catch (const std::system_error&) {
-        }
+    const int status = withoutNewThreads([] {
         struct Steps final : TreeProgress {
             int taken = 0;
             void advance(int step) override { taken += step; }
@@ -223,18 +206,11 @@ TEST(MediaFolders, AFolderWhoseThreadCannotStartIsCarriedByTheCallingThread)
                                                 documentFileName(0), attachedFileName(0, "pdf"),
                                                 photoFileName(1),    portraitFileName(1)};
         std::vector<int> carried(names.size(), 0);
-        try {
-            carryBySubfolder(names, steps, [&](size_t i) { ++carried[i]; });
-        } catch (...) {
-            ::_exit(2);
-        }
+        carryBySubfolder(names, steps, [&](size_t i) { ++carried[i]; });
         const bool each = std::all_of(carried.begin(), carried.end(), [](int n) { return n == 1; });
-        ::_exit(each && steps.taken == int(names.size()) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77)
+        return each && steps.taken == int(names.size()) ? 0 : 1;
+    });
+    if (status == 77)
         GTEST_SKIP() << "the system here starts threads beyond the user's limit";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(status, 0);
 }
