@@ -1,6 +1,7 @@
 #include "reports/statistics_dates.h"
 
 #include "model/clovek.h"
+#include "model/life_today.h"
 #include "model/svatba.h"
 #include "model/uk_clovek.h"
 #include "system/datetime.h"
@@ -39,10 +40,10 @@ bool validMonth(int m)
 
 StatDate::StatDate(const Datum& date) : readable(tryDatumKey(date, key)) { }
 
-int64_t ageInDays(const Clovek& person, const StatDate& today)
+int64_t ageInDays(const Clovek& person, bool canBeAlive, const StatDate& today)
 {
     const StatDate birth(person.birth);
-    const StatDate end = person.alive ? today : StatDate(person.death);
+    const StatDate end = canBeAlive ? today : StatDate(recordedDeath(person));
     if (!birth.readable || !end.readable || !birth.key.yearKnown || !end.key.yearKnown)
         return -1;
     const DatumKey& a = birth.key;

@@ -17,9 +17,9 @@ struct StatDate {
 };
 
 // Age in days by the tree's rule (365-day years, 30-day months, as far as both dates are known),
-// to the death or, for the living, to `today`; -1 with an unknown or unreadable year, and when
-// the end comes before the birth.
-int64_t ageInDays(const Clovek& person, const StatDate& today);
+// to `today` for one who can be alive (`LifeToday::canBeAlive`), else to the recorded death; -1
+// with an unknown or unreadable year, and when the end comes before the birth.
+int64_t ageInDays(const Clovek& person, bool canBeAlive, const StatDate& today);
 // a minus b in days: -1 with an unknown year; whole years of 365 days when a month is unknown;
 // from the first of the months when a day is unknown. -1 also when a part cannot be read, a
 // month is not 1..12, the day does not exist in its month, or a comes before b (`isLater`).

@@ -89,12 +89,12 @@ struct ExtremeAges {
     AgeExtremes persons;
     int64_t oldestDead = 0, youngestDead = 0, oldestLiving = 0, youngestLiving = 0;
 
-    void offer(const Clovek* p, int64_t age)
+    void offer(const Clovek* p, bool living, int64_t age)
     {
-        const Clovek*& oldest = p->alive ? persons.oldestLiving : persons.oldestDead;
-        const Clovek*& youngest = p->alive ? persons.youngestLiving : persons.youngestDead;
-        int64_t& oldestAge = p->alive ? oldestLiving : oldestDead;
-        int64_t& youngestAge = p->alive ? youngestLiving : youngestDead;
+        const Clovek*& oldest = living ? persons.oldestLiving : persons.oldestDead;
+        const Clovek*& youngest = living ? persons.youngestLiving : persons.youngestDead;
+        int64_t& oldestAge = living ? oldestLiving : oldestDead;
+        int64_t& youngestAge = living ? youngestLiving : youngestDead;
         if (!oldest || age > oldestAge) {
             oldest = p;
             oldestAge = age;
@@ -120,24 +120,30 @@ struct Mean {
 };
 
 struct Block {
+    int living = 0;
     ExtremeAges ages;
     Mean death, wedding, child;
 
-    BlockFigures figures() const { return {ages.persons, death.value(), wedding.value(), child.value()}; }
+    BlockFigures figures() const
+    {
+        return {living, ages.persons, death.value(), wedding.value(), child.value()};
+    }
 };
 
 } // namespace
 
-// One walk serves the three blocks: each person's values are computed once and go to the block
-// of its sex and to the block of everybody.
-void blockFigures(const Rod& tree, const StatDate& today, BlockFigures& men, BlockFigures& women,
+// One walk serves the three blocks: each person's values, and whether the person can be alive,
+// are computed once and go to the block of its sex and to the block of everybody.
+void blockFigures(const Rod& tree, const LifeToday& life, BlockFigures& men, BlockFigures& women,
                   BlockFigures& all)
 {
+    const StatDate today(life.today());
     Block m, w, a;
     for (const Clovek* p = tree.firstPerson; p; p = p->chainNext) {
         prefetchPerson(p->chainNext);
         Block* own = p->sex == 1 ? &m : p->sex == 0 ? &w : nullptr;
-        const int64_t age = ageInDays(*p, today);
+        const bool living = life.canBeAlive(*p);
+        const int64_t age = ageInDays(*p, living, today);
         int64_t wedding = -1, child = -1;
         if (!Datum::isUnknown(p->birth.year)) {
             const StatDate birth(p->birth);
@@ -149,9 +155,11 @@ void blockFigures(const Rod& tree, const StatDate& today, BlockFigures& men, Blo
         for (Block* b : {own, &a}) {
             if (!b)
                 continue;
+            if (living)
+                ++b->living;
             if (age != -1) {
-                b->ages.offer(p, age);
-                if (!p->alive)
+                b->ages.offer(p, living, age);
+                if (!living)
                     b->death.add(age);
             }
             b->wedding.add(wedding);
@@ -165,10 +173,10 @@ void blockFigures(const Rod& tree, const StatDate& today, BlockFigures& men, Blo
 
 namespace {
 
-BlockFigures figuresOf(const Rod& tree, bool men, bool women, const StatDate& today)
+BlockFigures figuresOf(const Rod& tree, bool men, bool women, const LifeToday& life)
 {
     BlockFigures m, w, a;
-    blockFigures(tree, today, m, w, a);
+    blockFigures(tree, life, m, w, a);
     if (men && women)
         return a;
     if (men)
@@ -178,23 +186,24 @@ BlockFigures figuresOf(const Rod& tree, bool men, bool women, const StatDate& to
     return {};
 }
 
-const StatDate& noDay()
+// Without a known today nobody's dates reach beyond a life: the alive flag alone decides.
+const LifeToday& noDay()
 {
-    static const StatDate unknown{Datum()};
+    static const LifeToday unknown{Datum(), 0};
     return unknown;
 }
 
 } // namespace
 
-const Clovek* oldestPerson(const Rod& tree, bool men, bool women, bool living, const StatDate& today)
+const Clovek* oldestPerson(const Rod& tree, bool men, bool women, bool living, const LifeToday& life)
 {
-    const AgeExtremes e = figuresOf(tree, men, women, today).ages;
+    const AgeExtremes e = figuresOf(tree, men, women, life).ages;
     return living ? e.oldestLiving : e.oldestDead;
 }
 
-const Clovek* youngestPerson(const Rod& tree, bool men, bool women, bool living, const StatDate& today)
+const Clovek* youngestPerson(const Rod& tree, bool men, bool women, bool living, const LifeToday& life)
 {
-    const AgeExtremes e = figuresOf(tree, men, women, today).ages;
+    const AgeExtremes e = figuresOf(tree, men, women, life).ages;
     return living ? e.youngestLiving : e.youngestDead;
 }
 
@@ -306,13 +315,16 @@ void writeFamilyRecords(const Rod& tree, std::vector<std::string>& lines, TextSo
     };
 
     for (const Clovek* p = tree.firstPerson; p; p = p->chainNext) {
-        if (Datum::isUnknown(p->birth.year))
+        if (Datum::isUnknown(p->birth.year) || p->children.count() == 0)
             continue;
         const bool woman = p->sex == 0;
-        const StatDate birth(p->birth), death(p->death);
+        const StatDate birth(p->birth), death(recordedDeath(*p));
         // A parent (grandparent) counts for a descendant's birth when alive, or died after it.
+        // Alive is what LifeToday says: one born a thousand years ago without a recorded death
+        // has an unknown death, which cannot be ordered after the birth.
+        const bool living = life.canBeAlive(*p);
         auto present = [&](const StatDate& descendantBirth) {
-            return p->alive || isLater(death, descendantBirth);
+            return living || isLater(death, descendantBirth);
         };
         for (const UkClovek* ce : p->children.items<UkClovek>()) {
             const Clovek* child = ce->person();

@@ -4,8 +4,9 @@
 // unless said otherwise. Persons whose data do not suffice are left out: an empty result is
 // null, -1 days or the "(nelze určit)" text.
 //
-// `men` and `women` choose persons by sex; `living` set asks for the living, clear for the
-// dead. Persons are named by their display name with the birth-surname and birth-year settings
+// `men` and `women` choose persons by sex; `living` set asks for those who can be alive today
+// (`LifeToday::canBeAlive`: not only by the alive flag, as a tree typed by hand keeps it on for
+// the long dead), clear for the others. Persons are named by their display name with the birth-surname and birth-year settings
 // and always the identifier. Labels come from section "statistika" of the language file.
 #include <cstdint>
 #include <string>
@@ -17,17 +18,16 @@ class DisplaySettings;
 class LifeToday;
 class Rod;
 class TextSource;
-struct StatDate;
 
-// The person of the largest (smallest) age in days; ages of the living run to `today`.
+// The person of the largest (smallest) age in days; ages of the living run to today.
 struct AgeExtremes {
     const Clovek* oldestDead = nullptr;
     const Clovek* youngestDead = nullptr;
     const Clovek* oldestLiving = nullptr;
     const Clovek* youngestLiving = nullptr;
 };
-const Clovek* oldestPerson(const Rod& tree, bool men, bool women, bool living, const StatDate& today);
-const Clovek* youngestPerson(const Rod& tree, bool men, bool women, bool living, const StatDate& today);
+const Clovek* oldestPerson(const Rod& tree, bool men, bool women, bool living, const LifeToday& life);
+const Clovek* youngestPerson(const Rod& tree, bool men, bool women, bool living, const LifeToday& life);
 
 // Means in whole days (the quotient truncated), -1 when nobody contributes: the age of the dead,
 // the age at the earliest wedding, the age at the birth of the earliest-born child. A person
@@ -39,12 +39,13 @@ int64_t meanAgeAtFirstChild(const Rod& tree, bool men, bool women);
 
 // What the report says of men, of women and of everybody, found in one walk for all three.
 struct BlockFigures {
+    int living = 0;
     AgeExtremes ages;
     int64_t meanAgeAtDeath = -1;
     int64_t meanAgeAtFirstWedding = -1;
     int64_t meanAgeAtFirstChild = -1;
 };
-void blockFigures(const Rod& tree, const StatDate& today, BlockFigures& men, BlockFigures& women,
+void blockFigures(const Rod& tree, const LifeToday& life, BlockFigures& men, BlockFigures& women,
                   BlockFigures& all);
 
 // "Jan (3x)": among equally frequent names the one whose first bearer comes latest.

@@ -6,7 +6,6 @@
 #include "model/life_today.h"
 #include "model/rod.h"
 #include "model/text_source.h"
-#include "reports/statistics_dates.h"
 #include "reports/statistics_queries.h"
 #include "system/numbers.h"
 
@@ -58,7 +57,7 @@ void writeBlock(const Rod& tree, std::vector<std::string>& lines, TextSource& te
         lines.push_back(label(texts, e.key, e.defaultText) + " " +
                         p->displayName(display.showBirthSurname(), display.showBirth(), true) + "; " +
                         label(texts, "vek", "věk") + ": " +
-                        ageOrIntervalText(p->birth, e.living ? today : p->death, texts));
+                        ageOrIntervalText(p->birth, e.living ? today : recordedDeath(*p), texts));
     }
     lines.push_back(label(texts, "prumernaDelka", "Průměrná délka života:") + " " +
                     durationText(figures.meanAgeAtDeath, texts));
@@ -77,16 +76,14 @@ std::vector<std::string> treeStatisticsLines(const Rod& tree, TextSource& texts,
 {
     const Datum& today = life.today();
     BlockFigures men, women, all;
-    blockFigures(tree, StatDate(today), men, women, all);
+    blockFigures(tree, life, men, women, all);
     std::vector<std::string> lines;
     lines.push_back(label(texts, "statistika", "Statistika Lipovetau") + " - " + tree.treeName);
     lines.emplace_back();
-    lines.push_back(countLine(texts, "pocetOsob", "Počet osob:", tree.countPersons(true, true),
-                              tree.countPersons(true, false)));
-    lines.push_back(
-        countLine(texts, "pocetMuzu", "Počet mužů:", tree.countMen(true, true), tree.countMen(true, false)));
-    lines.push_back(countLine(texts, "pocetZen", "Počet žen:", tree.countWomen(true, true),
-                              tree.countWomen(true, false)));
+    // The living are those who can be alive today, as everywhere the report speaks of them.
+    lines.push_back(countLine(texts, "pocetOsob", "Počet osob:", tree.countPersons(true, true), all.living));
+    lines.push_back(countLine(texts, "pocetMuzu", "Počet mužů:", tree.countMen(true, true), men.living));
+    lines.push_back(countLine(texts, "pocetZen", "Počet žen:", tree.countWomen(true, true), women.living));
     lines.emplace_back();
     lines.push_back(label(texts, "pocetGeneraci", "Počet generací:") + " " + intToStr(tree.maxGenerations()));
     lines.emplace_back();

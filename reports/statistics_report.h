@@ -10,7 +10,7 @@ class LifeToday;
 class Rod;
 class TextSource;
 
-// The whole report; the ages of the living run to `life`'s today, and so do the marriages whose
-// partners can both be alive.
+// The whole report; the living are those `life` says can be alive, their ages run to its today,
+// and so do the marriages whose partners can both be alive.
 std::vector<std::string> treeStatisticsLines(const Rod& tree, TextSource& texts,
                                              const DisplaySettings& display, const LifeToday& life);

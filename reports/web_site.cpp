@@ -364,10 +364,12 @@ HtmlLines WebSiteWriter::personPage(Clovek& person, bool standAlone)
     };
     if (options_.birth && (person.birth.completeness() > 0 || !person.birthPlace.empty()))
         appendRow(lines, "Narození:", dateAndPlace(person.birth, person.birthPlace));
+    // One born a thousand years ago is no longer alive, whatever a tree typed by hand says.
+    const bool living = life_.canBeAlive(person);
     if (options_.death) {
         if ((!person.alive && person.death.completeness() > 0) || !person.deathPlace.empty())
             appendRow(lines, "Úmrtí:", dateAndPlace(person.death, person.deathPlace));
-        else if (!person.alive)
+        else if (!living)
             lines.add({"<tr>", "<td class=\"vpravo\">Osoba nežije.</td>", "<td>&nbsp;</td>", "</tr>"});
     }
     lines.add({"<tr>", "<td class=\"vpravo\">&nbsp;</td>", "<td>&nbsp;</td>", "</tr>"});
@@ -439,7 +441,7 @@ HtmlLines WebSiteWriter::personPage(Clovek& person, bool standAlone)
     if (periodRows > 0)
         appendSpacerRow(lines, 2);
 
-    if (options_.contacts && person.alive) {
+    if (options_.contacts && living) {
         if (!person.email1.empty())
             appendRow(lines, "Email:",
                       mailLink(person.email1) +

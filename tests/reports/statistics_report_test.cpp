@@ -3,6 +3,7 @@
 #include "reports/statistics_dates.h"
 #include "reports/statistics_queries.h"
 #include "reports/statistics_report.h"
+#include "reports/web_site.h"
 #include "statistics_tree.h"
 
 #include <gtest/gtest.h>
@@ -207,14 +208,13 @@ TEST(StatisticsQueries, EqualAgesAndEqualNamesFollowTheChain)
 {
     Rod tree;
     FakeTexts texts;
-    Clovek* first = makePerson("Petr", "A", 1, date("1", "1", "1900"));
-    Clovek* second = makePerson("Jan", "B", 1, date("1", "1", "1900"));
-    Clovek* third = makePerson("jan", "C", 1, date("1", "1", "1900"));
+    Clovek* first = makePerson("Petr", "A", 1, date("1", "1", "1950"));
+    Clovek* second = makePerson("Jan", "B", 1, date("1", "1", "1950"));
+    Clovek* third = makePerson("jan", "C", 1, date("1", "1", "1950"));
     for (Clovek* p : {third, second, first}) // the chain from the head: first, second, third
         tree.appendPerson(std::unique_ptr<Clovek>(p));
-    const StatDate today(kToday.today());
-    EXPECT_EQ(oldestPerson(tree, true, false, true, today), first);
-    EXPECT_EQ(youngestPerson(tree, true, false, true, today), first);
+    EXPECT_EQ(oldestPerson(tree, true, false, true, kToday), first);
+    EXPECT_EQ(youngestPerson(tree, true, false, true, kToday), first);
     // Three names once each: the one whose bearer comes last in the chain wins.
     EXPECT_EQ(commonestFirstName(tree, true, true, texts), "jan (1x)");
     EXPECT_EQ(commonestFirstName(tree, false, true, texts), "(nelze určit)");
@@ -253,4 +253,46 @@ TEST(StatisticsDates, IntervalsOfDamagedDatesAreUndetermined)
     EXPECT_TRUE(isLater(date("?", "?", "1991"), date("1", "1", "1990")));
     EXPECT_FALSE(isLater(date("?", "1", "1990"), date("20", "1", "1990")));
     EXPECT_FALSE(isLater(date("1", "1", "x"), date("1", "1", "1")));
+}
+
+// A tree typed by hand keeps the alive flag of everybody whose death nobody entered: a man born
+// in 1035 was counted among the living and shown as the oldest of them at 991 years, and his
+// page offered his e-mail. His son without dates of his own is as long dead.
+TEST(StatisticsReport, OneBornAThousandYearsAgoIsNeitherCountedNorShownAsLiving)
+{
+    Rod tree;
+    Clovek* oldrich = addPersonTo(tree, "Oldřich", "Starý", 1, date("?", "?", "1035"));
+    Clovek* son = addPersonTo(tree, "Břetislav", "Starý", 1);
+    Clovek* daughter = addPersonTo(tree, "Jitka", "Stará", 0, date("?", "?", "1060"));
+    Clovek* eva = addPersonTo(tree, "Eva", "Nová", 0, date("?", "?", "1950"));
+    linkParents(son, oldrich, nullptr);
+    linkParents(daughter, oldrich, nullptr);
+    oldrich->email1 = "oldrich@stary.cz";
+    eva->email1 = "eva@nova.cz";
+
+    const Lines lines = report(tree);
+    ASSERT_GT(lines.size(), 32u);
+    EXPECT_EQ(lines[2], "Počet osob: 4 (1 naživu)");
+    EXPECT_EQ(lines[3], "Počet mužů: 2 (0 naživu)");
+    EXPECT_EQ(lines[4], "Počet žen: 2 (1 naživu)");
+    EXPECT_EQ(lines[9], "Nejvyšší věk ze zesnulých: (nelze určit)") << "no death, no age";
+    EXPECT_EQ(lines[11], "Nejstarší žijící: (nelze určit)");
+    EXPECT_EQ(lines[22], "Nejmladší žijící: Nová Eva (3); věk: 76 let");
+    EXPECT_EQ(lines[31], "Nejstarší žijící: Nová Eva (3); věk: 76 let");
+    // Nor was he alive at his daughter's birth as far as the tree knows: his death is unknown.
+    for (const std::string& line : lines)
+        EXPECT_FALSE(line.starts_with("Nejmladší otec:")) << line;
+
+    FakeTexts texts;
+    WebExportOptions options;
+    options.contacts = true;
+    WebSiteWriter writer(tree, texts, options, "", false, kToday);
+    for (Clovek* gone : {oldrich, son}) {
+        const std::string page = writer.personPage(*gone, true).bytes();
+        EXPECT_NE(page.find("<td class=\"vpravo\">Osoba nežije.</td>"), std::string::npos) << gone->firstName;
+        EXPECT_EQ(page.find("Email:"), std::string::npos) << gone->firstName;
+    }
+    const std::string living = writer.personPage(*eva, true).bytes();
+    EXPECT_EQ(living.find("Osoba nežije."), std::string::npos);
+    EXPECT_NE(living.find("<a href=\"mailto:eva@nova.cz\">"), std::string::npos);
 }
