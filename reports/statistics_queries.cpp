@@ -319,12 +319,11 @@ void writeFamilyRecords(const Rod& tree, std::vector<std::string>& lines, TextSo
             continue;
         const bool woman = p->sex == 0;
         const StatDate birth(p->birth), death(recordedDeath(*p));
-        // A parent (grandparent) counts for a descendant's birth when alive, or died after it.
-        // Alive is what LifeToday says: one born a thousand years ago without a recorded death
-        // has an unknown death, which cannot be ordered after the birth.
-        const bool living = life.canBeAlive(*p);
+        // A parent (grandparent) counts for a descendant's birth when no death is recorded, or
+        // when it came after that birth: this asks nothing of today, so one born a thousand
+        // years ago without a recorded death still holds the record of that birth.
         auto present = [&](const StatDate& descendantBirth) {
-            return living || isLater(death, descendantBirth);
+            return p->alive || isLater(death, descendantBirth);
         };
         for (const UkClovek* ce : p->children.items<UkClovek>()) {
             const Clovek* child = ce->person();

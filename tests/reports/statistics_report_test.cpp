@@ -279,9 +279,11 @@ TEST(StatisticsReport, OneBornAThousandYearsAgoIsNeitherCountedNorShownAsLiving)
     EXPECT_EQ(lines[11], "Nejstarší žijící: (nelze určit)");
     EXPECT_EQ(lines[22], "Nejmladší žijící: Nová Eva (3); věk: 76 let");
     EXPECT_EQ(lines[31], "Nejstarší žijící: Nová Eva (3); věk: 76 let");
-    // Nor was he alive at his daughter's birth as far as the tree knows: his death is unknown.
-    for (const std::string& line : lines)
-        EXPECT_FALSE(line.starts_with("Nejmladší otec:")) << line;
+    // Today's question only: with no death recorded he was still there at his daughter's birth.
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Nejmladší otec: Starý Oldřich (0); věk při narození dítěte: 9125 dní (24 let, 11 "
+                        "měsíců a 29 dní)"),
+              lines.end());
 
     FakeTexts texts;
     WebExportOptions options;
