@@ -4,6 +4,10 @@
 #include "model/datum.h"
 #include "model/rod.h"
 #include "model/svatba.h"
+#include "model/uk_clovek.h"
+
+#include <algorithm>
+#include <functional>
 
 GEDRodina* GEDRodiny::findPartnership(const Svatba* partnership) const
 {
@@ -23,7 +27,11 @@ GEDRodina& GEDRodiny::append(Clovek* husband, Clovek* wife)
 
 GEDRodina& GEDRodiny::coupleFamily(Clovek* husband, Clovek* wife)
 {
-    auto [it, added] = byCouple_.try_emplace({husband, wife}, nullptr);
+    // One key for both roles: a couple is one family whichever of the two stands in which.
+    const auto key = std::less<const Clovek*>()(husband, wife)
+                         ? std::pair<const Clovek*, const Clovek*>{husband, wife}
+                         : std::pair<const Clovek*, const Clovek*>{wife, husband};
+    auto [it, added] = byCouple_.try_emplace(key, nullptr);
     if (added)
         it->second = &append(husband, wife);
     return *it->second;
@@ -56,14 +64,44 @@ const Datum* laterOf(const Datum* held, const Datum& date)
     return !held || date.isAfter(*held) ? &date : held;
 }
 
-bool arePartners(const Clovek& one, const Clovek& other)
+// The first partnership of the two, or null when they are no couple.
+const Svatba* partnershipOf(const Clovek& one, const Clovek& other)
 {
     for (const UkSvatba* e : one.partnerships.items<UkSvatba>())
         if (e->partnership && e->partnership->hasBothPartners() &&
             (e->partnership->partner1 == &one || e->partnership->partner2 == &one) &&
             e->partnership->otherPartner(&one) == &other)
-            return true;
-    return false;
+            return e->partnership;
+    return nullptr;
+}
+
+// Who of a couple stands as HUSB and who as WIFE: the man of a man and a woman; of two of one
+// sex, the first partner, as the import reads HUSB. The partnership and the children of the two
+// then go to the family of both, whichever of them the walk meets first.
+std::pair<Clovek*, Clovek*> rolesOf(const Svatba& s)
+{
+    if (s.partner1->sex != s.partner2->sex && s.partner2->sex == 1)
+        return {s.partner2, s.partner1};
+    return {s.partner1, s.partner2};
+}
+
+// A family's children in the order of its first parent's child list, the order the tree shows;
+// the import lists them back in the order of these lines.
+void orderAsChildList(GEDRodina& family)
+{
+    const Clovek* parent = family.husband ? family.husband : family.wife;
+    if (!parent || family.children.size() < 2)
+        return;
+    std::unordered_map<const Clovek*, int> place;
+    int at = 0;
+    for (const UkClovek* e : parent->children.items<UkClovek>())
+        place.try_emplace(e->person(), at++);
+    const auto placeOf = [&](const Clovek* child) {
+        auto found = place.find(child);
+        return found == place.end() ? at : found->second;
+    };
+    std::stable_sort(family.children.begin(), family.children.end(),
+                     [&](const Clovek* a, const Clovek* b) { return placeOf(a) < placeOf(b); });
 }
 
 } // namespace
@@ -97,13 +135,19 @@ void GEDRodiny::placeChildrenByMarriage()
         children.swap(first->children);
         for (Clovek* child : children) {
             // Of the marriages the dates leave possible, the latest wedding that was not after the
-            // birth, else the first of them; with none left, the same among them all.
-            const auto place = [&](bool onlyPossible) -> GEDRodina* {
+            // birth, else the first of them. With none left, the same among those that had not
+            // ended before the birth, a start being the less certain, and among them all only
+            // when every one had: a child never goes to a marriage that ended before it was born
+            // while another had not.
+            enum class Rule { possible, notEnded, any };
+            const auto place = [&](Rule rule) -> GEDRodina* {
                 GEDRodina* in = nullptr;
                 GEDRodina* firstPossible = nullptr;
                 for (const Span& span : spans) {
-                    if (onlyPossible && ((span.from && child->birth.isBefore(*span.from)) ||
-                                         (span.to && child->birth.isAfter(*span.to))))
+                    const bool ended = span.to && child->birth.isAfter(*span.to);
+                    if ((rule == Rule::possible &&
+                         (ended || (span.from && child->birth.isBefore(*span.from)))) ||
+                        (rule == Rule::notEnded && ended))
                         continue;
                     if (!firstPossible)
                         firstPossible = span.family;
@@ -114,8 +158,10 @@ void GEDRodiny::placeChildrenByMarriage()
                 }
                 return in ? in : firstPossible;
             };
-            GEDRodina* in = place(true);
-            (in ? in : place(false))->children.push_back(child);
+            GEDRodina* in = place(Rule::possible);
+            if (!in)
+                in = place(Rule::notEnded);
+            (in ? in : place(Rule::any))->children.push_back(child);
         }
     }
 }
@@ -136,14 +182,15 @@ void buildGedcomFamilies(Rod& tree, const std::vector<Clovek*>& persons, GEDRodi
             s->visited = 1;
             if (!s->hasBothPartners() || (s->partner1 != p && s->partner2 != p))
                 continue;
-            Clovek* other = s->otherPartner(p);
-            if (p->sex == 1)
-                families.partnershipFamily(p, other, s);
-            else
-                families.partnershipFamily(other, p, s);
+            const auto [husband, wife] = rolesOf(*s);
+            families.partnershipFamily(husband, wife, s);
         }
-        if (p->father && p->mother && p->father != p->mother && arePartners(*p->father, *p->mother)) {
-            families.coupleFamily(p->father, p->mother).children.push_back(p);
+        const Svatba* parents = p->father && p->mother && p->father != p->mother
+                                    ? partnershipOf(*p->father, *p->mother)
+                                    : nullptr;
+        if (parents) {
+            const auto [husband, wife] = rolesOf(*parents);
+            families.coupleFamily(husband, wife).children.push_back(p);
         } else {
             // Parents who are no couple in the tree are no couple in the file either: a family of
             // the two would read back as their partnership. Each parent's own family names the
@@ -155,4 +202,6 @@ void buildGedcomFamilies(Rod& tree, const std::vector<Clovek*>& persons, GEDRodi
         }
     }
     families.placeChildrenByMarriage();
+    for (const auto& family : families.families())
+        orderAsChildList(*family);
 }
