@@ -7,7 +7,9 @@
 #include "model/uk_clovek.h"
 
 #include <algorithm>
+#include <climits>
 #include <functional>
+#include <unordered_set>
 
 GEDRodina* GEDRodiny::findPartnership(const Svatba* partnership) const
 {
@@ -85,23 +87,47 @@ std::pair<Clovek*, Clovek*> rolesOf(const Svatba& s)
     return {s.partner1, s.partner2};
 }
 
-// A family's children in the order of its first parent's child list, the order the tree shows;
-// the import lists them back in the order of these lines.
-void orderAsChildList(GEDRodina& family)
+// Each family's children in the order of its first parent's child list, the order the tree shows;
+// the import lists them back in the order of these lines. Each list is read once, however many
+// families its parent has.
+void orderAsChildLists(GEDRodiny& families)
 {
-    const Clovek* parent = family.husband ? family.husband : family.wife;
-    if (!parent || family.children.size() < 2)
-        return;
-    std::unordered_map<const Clovek*, int> place;
-    int at = 0;
-    for (const UkClovek* e : parent->children.items<UkClovek>())
-        place.try_emplace(e->person(), at++);
-    const auto placeOf = [&](const Clovek* child) {
-        auto found = place.find(child);
-        return found == place.end() ? at : found->second;
-    };
-    std::stable_sort(family.children.begin(), family.children.end(),
-                     [&](const Clovek* a, const Clovek* b) { return placeOf(a) < placeOf(b); });
+    auto parentOf = [](const GEDRodina& family) { return family.husband ? family.husband : family.wife; };
+    // Each child's place in its father's list and in its mother's, where a family of more than one
+    // child needs it.
+    std::unordered_map<const Clovek*, std::pair<int, int>> places;
+    std::unordered_set<const Clovek*> read;
+    for (const auto& family : families.families()) {
+        const Clovek* p = parentOf(*family);
+        if (!p || family->children.size() < 2 || !read.insert(p).second)
+            continue;
+        int at = 0;
+        for (const UkClovek* e : p->children.items<UkClovek>()) {
+            if (const Clovek* child = e->person()) {
+                auto& place = places.try_emplace(child, INT_MAX, INT_MAX).first->second;
+                if (child->father == p)
+                    place.first = std::min(place.first, at);
+                if (child->mother == p)
+                    place.second = std::min(place.second, at);
+            }
+            ++at;
+        }
+    }
+    for (const auto& family : families.families()) {
+        const Clovek* parent = parentOf(*family);
+        if (!parent || family->children.size() < 2)
+            continue;
+        const auto placeOf = [&](const Clovek* child) {
+            auto found = places.find(child);
+            if (found == places.end())
+                return INT_MAX;
+            return child->father == parent   ? found->second.first
+                   : child->mother == parent ? found->second.second
+                                             : INT_MAX;
+        };
+        std::stable_sort(family->children.begin(), family->children.end(),
+                         [&](const Clovek* a, const Clovek* b) { return placeOf(a) < placeOf(b); });
+    }
 }
 
 } // namespace
@@ -202,6 +228,5 @@ void buildGedcomFamilies(Rod& tree, const std::vector<Clovek*>& persons, GEDRodi
         }
     }
     families.placeChildrenByMarriage();
-    for (const auto& family : families.families())
-        orderAsChildList(*family);
+    orderAsChildLists(families);
 }

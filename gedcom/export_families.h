@@ -16,12 +16,13 @@ class Svatba;
 struct GEDRodina {
     // 1, 2, 3 ... in the order the families were made.
     int number = 0;
-    // The man of the couple or a single father; the woman or a single mother. Either may be null.
+    // HUSB and WIFE: the man and the woman of a couple, of two of one sex the partnership's first
+    // and second partner; a single father or mother by sex. Either may be null.
     Clovek* husband = nullptr;
     Clovek* wife = nullptr;
     // The partnership of the family, null for a family known from children only.
     Svatba* partnership = nullptr;
-    // In the order they were found.
+    // In the order the first parent's child list holds them.
     std::vector<Clovek*> children;
     // The couple's next family, for a couple married more than once.
     GEDRodina* nextOfCouple = nullptr;
@@ -31,7 +32,8 @@ class GEDRodiny {
 public:
     // The family of a partnership, or null.
     GEDRodina* findPartnership(const Svatba* partnership) const;
-    // The first family of exactly this husband and wife, made at the tail when there is none.
+    // The first family of these two, whichever role each had when it was made; made at the tail,
+    // in these roles, when there is none.
     GEDRodina& coupleFamily(Clovek* husband, Clovek* wife);
     // The family of a partnership of this husband and wife: the couple's family that has none
     // yet (one known from its children), else a new one at the tail.
