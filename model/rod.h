@@ -43,7 +43,8 @@ public:
     // The tree owns the person from here; the handle given back is the caller's to use.
     Clovek* appendPerson(std::unique_ptr<Clovek> person);
     // The same at the tail: a tree file read in its order stands in the chain as it was saved,
-    // so every save and open leaves the chain, and all that is listed in its order, as it was.
+    // so every save and open leaves the chain, and all that is listed in its order, as it was;
+    // and a file opens with its children in the order it always opened with.
     Clovek* appendPersonAtTail(std::unique_ptr<Clovek> person);
     // Puts the persons of the chain in the given order; `persons` holds each of them once.
     void reorderChain(const std::vector<Clovek*>& persons);
