@@ -46,13 +46,14 @@ GEDRodina& GEDRodiny::partnershipFamily(Clovek* husband, Clovek* wife, Svatba* p
     while (family->nextOfCouple)
         family = family->nextOfCouple;
     if (family->partnership) {
-        if (family == first)
-            marriedAgain_.push_back(first);
         family->nextOfCouple = &append(husband, wife);
         family = family->nextOfCouple;
     }
     family->partnership = partnership;
     byPartnership_[partnership] = family;
+    const bool divorced = partnership->isDivorced() && partnership->divorce.completeness() > 0;
+    if ((family != first || divorced) && placed_.insert(first).second)
+        placedByDates_.push_back(first);
     return *family;
 }
 
@@ -134,7 +135,7 @@ void orderAsChildLists(GEDRodiny& families)
 
 void GEDRodiny::placeChildrenByMarriage()
 {
-    for (GEDRodina* first : marriedAgain_) {
+    for (GEDRodina* first : placedByDates_) {
         // When each marriage began at the earliest and when it ended, as far as the dates tell:
         // one without a date began after the dated ones before it ended, or at least after they
         // began; a divorce ends one. A death ends only the couple's last marriage, so it tells
@@ -162,18 +163,16 @@ void GEDRodiny::placeChildrenByMarriage()
         for (Clovek* child : children) {
             // Of the marriages the dates leave possible, the latest wedding that was not after the
             // birth, else the first of them. With none left, the same among those that had not
-            // ended before the birth, a start being the less certain, and among them all only
-            // when every one had: a child never goes to a marriage that ended before it was born
-            // while another had not.
-            enum class Rule { possible, notEnded, any };
+            // ended before the birth, a start being the less certain. A child born after every
+            // marriage of the two had ended is in none of them: each parent's own family names
+            // it, as for parents who are no couple, and the import joins the two again.
+            enum class Rule { possible, notEnded };
             const auto place = [&](Rule rule) -> GEDRodina* {
                 GEDRodina* in = nullptr;
                 GEDRodina* firstPossible = nullptr;
                 for (const Span& span : spans) {
                     const bool ended = span.to && child->birth.isAfter(*span.to);
-                    if ((rule == Rule::possible &&
-                         (ended || (span.from && child->birth.isBefore(*span.from)))) ||
-                        (rule == Rule::notEnded && ended))
+                    if (ended || (rule == Rule::possible && span.from && child->birth.isBefore(*span.from)))
                         continue;
                     if (!firstPossible)
                         firstPossible = span.family;
@@ -187,7 +186,13 @@ void GEDRodiny::placeChildrenByMarriage()
             GEDRodina* in = place(Rule::possible);
             if (!in)
                 in = place(Rule::notEnded);
-            (in ? in : place(Rule::any))->children.push_back(child);
+            if (in) {
+                in->children.push_back(child);
+                continue;
+            }
+            for (Clovek* parent : {child->father, child->mother})
+                if (parent)
+                    singleParentFamily(parent).children.push_back(child);
         }
     }
 }

@@ -566,7 +566,8 @@ TEST(GedcomRoundTrip, ACoupleIsOneFamilyWhateverThePartnersSexes)
 
 // Married in 1900 and divorced about 1905, married again before 1910 and divorced in 1912, and a
 // third time without a date: the dates rule out every marriage for a son born in 1908, and he
-// still never goes to the one that had ended.
+// still never goes to the one that had ended. A daughter born after the only marriage of her
+// parents ended goes to neither's marriage, and comes back with both parents.
 TEST(GedcomRoundTrip, AChildNeverGoesToAMarriageThatEndedBeforeTheBirth)
 {
     const Imported in = importText(
@@ -574,15 +575,24 @@ TEST(GedcomRoundTrip, AChildNeverGoesToAMarriageThatEndedBeforeTheBirth)
             "0 @I1@ INDI\n1 NAME Jan /Novák/\n1 SEX M\n1 FAMS @F1@\n1 FAMS @F2@\n1 FAMS @F3@\n"
             "0 @I2@ INDI\n1 NAME Eva /Nová/\n1 SEX F\n1 FAMS @F1@\n1 FAMS @F2@\n1 FAMS @F3@\n"
             "0 @I3@ INDI\n1 NAME Petr /Novák/\n1 SEX M\n1 BIRT\n2 DATE 1908\n1 FAMC @F1@\n"
+            "0 @I4@ INDI\n1 NAME Karel /Kos/\n1 SEX M\n0 @I5@ INDI\n1 NAME Jana /Kosová/\n1 SEX F\n"
+            "0 @I6@ INDI\n1 NAME Ema /Kosová/\n1 SEX F\n1 BIRT\n2 DATE 1931\n"
             "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 MARR\n2 DATE 1900\n1 DIV\n2 DATE ABT 1905\n"
             "0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 DATE BEF 1910\n1 DIV\n2 DATE 1912\n"
-            "0 @F3@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n"),
+            "0 @F3@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n"
+            "0 @F4@ FAM\n1 HUSB @I4@\n1 WIFE @I5@\n1 CHIL @I6@\n1 MARR\n2 DATE 1920\n1 DIV\n2 DATE 1930\n"),
         asExported());
-    for (const std::string& f : familiesOf(exportOf(*in.tree))) {
+    const std::string first = exportOf(*in.tree);
+    for (const std::string& f : familiesOf(first)) {
         if (f.find("1 CHIL") != std::string::npos) {
             EXPECT_EQ(f.find("1905"), std::string::npos) << f;
+            EXPECT_EQ(f.find("1930"), std::string::npos) << f;
         }
     }
+    const Imported again = importText(first, asExported());
+    EXPECT_EQ(again.result.partnerships, 4);
+    EXPECT_EQ(parentsOf(*again.tree), parentsOf(*in.tree));
+    EXPECT_EQ(exportOf(*again.tree), first);
 }
 
 // The children of a family stand in the order of its CHIL lines, not of the records, and come
