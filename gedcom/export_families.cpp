@@ -4,6 +4,12 @@
 #include "model/datum.h"
 #include "model/rod.h"
 #include "model/svatba.h"
+#include "model/uk_clovek.h"
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <unordered_set>
 
 GEDRodina* GEDRodiny::findPartnership(const Svatba* partnership) const
 {
@@ -23,7 +29,11 @@ GEDRodina& GEDRodiny::append(Clovek* husband, Clovek* wife)
 
 GEDRodina& GEDRodiny::coupleFamily(Clovek* husband, Clovek* wife)
 {
-    auto [it, added] = byCouple_.try_emplace({husband, wife}, nullptr);
+    // One key for both roles: a couple is one family whichever of the two stands in which.
+    const auto key = std::less<const Clovek*>()(husband, wife)
+                         ? std::pair<const Clovek*, const Clovek*>{husband, wife}
+                         : std::pair<const Clovek*, const Clovek*>{wife, husband};
+    auto [it, added] = byCouple_.try_emplace(key, nullptr);
     if (added)
         it->second = &append(husband, wife);
     return *it->second;
@@ -36,13 +46,14 @@ GEDRodina& GEDRodiny::partnershipFamily(Clovek* husband, Clovek* wife, Svatba* p
     while (family->nextOfCouple)
         family = family->nextOfCouple;
     if (family->partnership) {
-        if (family == first)
-            marriedAgain_.push_back(first);
         family->nextOfCouple = &append(husband, wife);
         family = family->nextOfCouple;
     }
     family->partnership = partnership;
     byPartnership_[partnership] = family;
+    const bool divorced = partnership->isDivorced() && partnership->divorce.completeness() > 0;
+    if ((family != first || divorced) && placed_.insert(first).second)
+        placedByDates_.push_back(first);
     return *family;
 }
 
@@ -56,21 +67,75 @@ const Datum* laterOf(const Datum* held, const Datum& date)
     return !held || date.isAfter(*held) ? &date : held;
 }
 
-bool arePartners(const Clovek& one, const Clovek& other)
+// The first partnership of the two, or null when they are no couple.
+const Svatba* partnershipOf(const Clovek& one, const Clovek& other)
 {
     for (const UkSvatba* e : one.partnerships.items<UkSvatba>())
         if (e->partnership && e->partnership->hasBothPartners() &&
             (e->partnership->partner1 == &one || e->partnership->partner2 == &one) &&
             e->partnership->otherPartner(&one) == &other)
-            return true;
-    return false;
+            return e->partnership;
+    return nullptr;
+}
+
+// Who of a couple stands as HUSB and who as WIFE: the man of a man and a woman; of two of one
+// sex, the first partner, as the import reads HUSB. The partnership and the children of the two
+// then go to the family of both, whichever of them the walk meets first.
+std::pair<Clovek*, Clovek*> rolesOf(const Svatba& s)
+{
+    if (s.partner1->sex != s.partner2->sex && s.partner2->sex == 1)
+        return {s.partner2, s.partner1};
+    return {s.partner1, s.partner2};
+}
+
+// Each family's children in the order of its first parent's child list, the order the tree shows;
+// the import lists them back in the order of these lines. Each list is read once, however many
+// families its parent has.
+void orderAsChildLists(GEDRodiny& families)
+{
+    auto parentOf = [](const GEDRodina& family) { return family.husband ? family.husband : family.wife; };
+    // Each child's place in its father's list and in its mother's, where a family of more than one
+    // child needs it.
+    std::unordered_map<const Clovek*, std::pair<int, int>> places;
+    std::unordered_set<const Clovek*> read;
+    for (const auto& family : families.families()) {
+        const Clovek* p = parentOf(*family);
+        if (!p || family->children.size() < 2 || !read.insert(p).second)
+            continue;
+        int at = 0;
+        for (const UkClovek* e : p->children.items<UkClovek>()) {
+            if (const Clovek* child = e->person()) {
+                auto& place = places.try_emplace(child, INT_MAX, INT_MAX).first->second;
+                if (child->father == p)
+                    place.first = std::min(place.first, at);
+                if (child->mother == p)
+                    place.second = std::min(place.second, at);
+            }
+            ++at;
+        }
+    }
+    for (const auto& family : families.families()) {
+        const Clovek* parent = parentOf(*family);
+        if (!parent || family->children.size() < 2)
+            continue;
+        const auto placeOf = [&](const Clovek* child) {
+            auto found = places.find(child);
+            if (found == places.end())
+                return INT_MAX;
+            return child->father == parent   ? found->second.first
+                   : child->mother == parent ? found->second.second
+                                             : INT_MAX;
+        };
+        std::stable_sort(family->children.begin(), family->children.end(),
+                         [&](const Clovek* a, const Clovek* b) { return placeOf(a) < placeOf(b); });
+    }
 }
 
 } // namespace
 
 void GEDRodiny::placeChildrenByMarriage()
 {
-    for (GEDRodina* first : marriedAgain_) {
+    for (GEDRodina* first : placedByDates_) {
         // When each marriage began at the earliest and when it ended, as far as the dates tell:
         // one without a date began after the dated ones before it ended, or at least after they
         // began; a divorce ends one. A death ends only the couple's last marriage, so it tells
@@ -97,13 +162,17 @@ void GEDRodiny::placeChildrenByMarriage()
         children.swap(first->children);
         for (Clovek* child : children) {
             // Of the marriages the dates leave possible, the latest wedding that was not after the
-            // birth, else the first of them; with none left, the same among them all.
-            const auto place = [&](bool onlyPossible) -> GEDRodina* {
+            // birth, else the first of them. With none left, the same among those that had not
+            // ended before the birth, a start being the less certain. A child born after every
+            // marriage of the two had ended is in none of them: each parent's own family names
+            // it, as for parents who are no couple, and the import joins the two again.
+            enum class Rule { possible, notEnded };
+            const auto place = [&](Rule rule) -> GEDRodina* {
                 GEDRodina* in = nullptr;
                 GEDRodina* firstPossible = nullptr;
                 for (const Span& span : spans) {
-                    if (onlyPossible && ((span.from && child->birth.isBefore(*span.from)) ||
-                                         (span.to && child->birth.isAfter(*span.to))))
+                    const bool ended = span.to && child->birth.isAfter(*span.to);
+                    if (ended || (rule == Rule::possible && span.from && child->birth.isBefore(*span.from)))
                         continue;
                     if (!firstPossible)
                         firstPossible = span.family;
@@ -114,8 +183,16 @@ void GEDRodiny::placeChildrenByMarriage()
                 }
                 return in ? in : firstPossible;
             };
-            GEDRodina* in = place(true);
-            (in ? in : place(false))->children.push_back(child);
+            GEDRodina* in = place(Rule::possible);
+            if (!in)
+                in = place(Rule::notEnded);
+            if (in) {
+                in->children.push_back(child);
+                continue;
+            }
+            for (Clovek* parent : {child->father, child->mother})
+                if (parent)
+                    singleParentFamily(parent).children.push_back(child);
         }
     }
 }
@@ -136,14 +213,15 @@ void buildGedcomFamilies(Rod& tree, const std::vector<Clovek*>& persons, GEDRodi
             s->visited = 1;
             if (!s->hasBothPartners() || (s->partner1 != p && s->partner2 != p))
                 continue;
-            Clovek* other = s->otherPartner(p);
-            if (p->sex == 1)
-                families.partnershipFamily(p, other, s);
-            else
-                families.partnershipFamily(other, p, s);
+            const auto [husband, wife] = rolesOf(*s);
+            families.partnershipFamily(husband, wife, s);
         }
-        if (p->father && p->mother && p->father != p->mother && arePartners(*p->father, *p->mother)) {
-            families.coupleFamily(p->father, p->mother).children.push_back(p);
+        const Svatba* parents = p->father && p->mother && p->father != p->mother
+                                    ? partnershipOf(*p->father, *p->mother)
+                                    : nullptr;
+        if (parents) {
+            const auto [husband, wife] = rolesOf(*parents);
+            families.coupleFamily(husband, wife).children.push_back(p);
         } else {
             // Parents who are no couple in the tree are no couple in the file either: a family of
             // the two would read back as their partnership. Each parent's own family names the
@@ -155,4 +233,5 @@ void buildGedcomFamilies(Rod& tree, const std::vector<Clovek*>& persons, GEDRodi
         }
     }
     families.placeChildrenByMarriage();
+    orderAsChildLists(families);
 }

@@ -3,10 +3,12 @@
 // per partnership, one per pair of parents without one and one per single parent of a child. A
 // couple married twice has two families; the tree links a child to its parents, not to one of
 // their marriages, so the child goes to the marriage in force at its birth where the dates tell,
-// else to the couple's first.
+// else to the couple's first that had not ended before the birth; one born after all had ended
+// goes to each parent's own family.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class Clovek;
@@ -16,12 +18,13 @@ class Svatba;
 struct GEDRodina {
     // 1, 2, 3 ... in the order the families were made.
     int number = 0;
-    // The man of the couple or a single father; the woman or a single mother. Either may be null.
+    // HUSB and WIFE: the man and the woman of a couple, of two of one sex the partnership's first
+    // and second partner; a single father or mother by sex. Either may be null.
     Clovek* husband = nullptr;
     Clovek* wife = nullptr;
     // The partnership of the family, null for a family known from children only.
     Svatba* partnership = nullptr;
-    // In the order they were found.
+    // In the order the first parent's child list holds them.
     std::vector<Clovek*> children;
     // The couple's next family, for a couple married more than once.
     GEDRodina* nextOfCouple = nullptr;
@@ -31,12 +34,14 @@ class GEDRodiny {
 public:
     // The family of a partnership, or null.
     GEDRodina* findPartnership(const Svatba* partnership) const;
-    // The first family of exactly this husband and wife, made at the tail when there is none.
+    // The first family of these two, whichever role each had when it was made; made at the tail,
+    // in these roles, when there is none.
     GEDRodina& coupleFamily(Clovek* husband, Clovek* wife);
     // The family of a partnership of this husband and wife: the couple's family that has none
     // yet (one known from its children), else a new one at the tail.
     GEDRodina& partnershipFamily(Clovek* husband, Clovek* wife, Svatba* partnership);
-    // Moves each child of a couple married more than once to the marriage in force at its birth.
+    // Moves each child of a couple married more than once, or divorced at a known date, to the
+    // marriage in force at its birth.
     void placeChildrenByMarriage();
     // A single parent's family: a father as the husband without a wife, a mother as the wife
     // without a husband.
@@ -58,8 +63,10 @@ private:
     // Each couple's first family; the others follow it by nextOfCouple.
     std::unordered_map<std::pair<const Clovek*, const Clovek*>, GEDRodina*, PairHash> byCouple_;
     std::unordered_map<const Svatba*, GEDRodina*> byPartnership_;
-    // The first families of the couples that have more than one.
-    std::vector<GEDRodina*> marriedAgain_;
+    // The first families of the couples married more than once or divorced at a known date, whose
+    // children go where the dates put them; each once.
+    std::vector<GEDRodina*> placedByDates_;
+    std::unordered_set<const GEDRodina*> placed_;
 };
 
 // Walks the tree's persons in the given order: each partnership not yet met makes the family of

@@ -9,6 +9,8 @@
 #include "system/datetime.h"
 #include "system/numbers.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -26,6 +28,9 @@ struct ParentLine {
     // The rank of the child in each of them (GFamily::Child).
     int32_t fatherRank = 0;
     int32_t motherRank = 0;
+    // Where each of them lists the child among its children.
+    int32_t fatherPlace = 0;
+    int32_t motherPlace = 0;
 };
 
 // Why a parent of a family that binds the child less firmly than the kept one is left out.
@@ -134,6 +139,50 @@ void orderAsFamsLines(const ImportParser& parser)
         }
         person->partnerships.sort();
     }
+}
+
+// The child lists are made from the chain's tail, and the chain holds the records from the last to
+// the first: so each family's children change places among those they hold until the walk meets
+// them in the order of the family's lines. A child is ordered in the family that gave its father,
+// else in the one that gave its mother. Numbers stay; only the chain changes.
+void orderChildrenAsListed(Rod& tree, const std::vector<Clovek*>& byNumber,
+                           const std::vector<ParentLine>& lines)
+{
+    struct Listed {
+        int32_t family;
+        int32_t place;
+        int32_t number;
+    };
+    std::vector<Listed> listed;
+    for (const Clovek* child : byNumber) {
+        const ParentLine& at = lines[size_t(child->number)];
+        if (child->father && at.fatherFamily >= 0)
+            listed.push_back({at.fatherFamily, at.fatherPlace, child->number});
+        else if (child->mother && at.motherFamily >= 0)
+            listed.push_back({at.motherFamily, at.motherPlace, child->number});
+    }
+    std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
+        return a.family != b.family ? a.family < b.family : a.place < b.place;
+    });
+    std::vector<Clovek*> chain(byNumber);
+    std::vector<int32_t> places;
+    bool moved = false;
+    for (size_t from = 0; from < listed.size();) {
+        size_t to = from;
+        places.clear();
+        for (; to < listed.size() && listed[to].family == listed[from].family; ++to)
+            places.push_back(listed[to].number);
+        // The place nearest the tail takes the first child listed.
+        std::sort(places.begin(), places.end(), std::greater<>());
+        for (size_t k = 0; k < places.size(); ++k) {
+            Clovek* child = byNumber[size_t(listed[from + k].number)];
+            moved = moved || chain[size_t(places[k])] != child;
+            chain[size_t(places[k])] = child;
+        }
+        from = to;
+    }
+    if (moved)
+        tree.reorderChain(chain);
 }
 
 // What a date that puts a person beyond the oldest age was, as the log tells it.
@@ -269,9 +318,11 @@ int linkImportedFamilies(Rod& tree, ImportParser& parser, const ImportOptions& o
         // of the records; of two as firm, from the first.
         for (const auto& [child, c] : children) {
             ParentLine& at = parentLines[size_t(child->number)];
-            for (auto [parent, slot, line, family, rank] :
-                 {std::tuple{husband, &child->father, &at.father, &at.fatherFamily, &at.fatherRank},
-                  std::tuple{wife, &child->mother, &at.mother, &at.motherFamily, &at.motherRank}}) {
+            for (auto [parent, slot, line, family, rank, place] :
+                 {std::tuple{husband, &child->father, &at.father, &at.fatherFamily, &at.fatherRank,
+                             &at.fatherPlace},
+                  std::tuple{wife, &child->mother, &at.mother, &at.motherFamily, &at.motherRank,
+                             &at.motherPlace}}) {
                 if (!parent || (*slot == parent && c->rank >= *rank))
                     continue;
                 if (*slot && *slot != parent) {
@@ -285,6 +336,7 @@ int linkImportedFamilies(Rod& tree, ImportParser& parser, const ImportOptions& o
                 *line = c->line;
                 *family = int32_t(fi);
                 *rank = c->rank;
+                *place = int32_t(c - f.children.data());
             }
         }
         if (!husband || !wife) {
@@ -347,6 +399,7 @@ int linkImportedFamilies(Rod& tree, ImportParser& parser, const ImportOptions& o
             e->orderKey = key++;
     });
     dropAncestorCycles(tree, byNumber, parentLines, log);
+    orderChildrenAsListed(tree, byNumber, parentLines);
     markLongDead(parser, byNumber, options.maxAge, log);
     return made;
 }

@@ -50,6 +50,38 @@ namespace {
 
 constexpr int kSiblingsRead = 8;
 
+int lastDayOfMonth(long long year, int month)
+{
+    static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 31;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+// The fewest whole years that can lie between `date` and `today`: the date read as late as its
+// known parts and its "about, ± N" allow. A year without its month may end in December, and one
+// about 1900 ± 10 may be 1910; counting from the first of January would end lives that may last.
+bool fewestYearsSince(const Datum& date, const Datum& today, long long& years)
+{
+    int year = 0, todayYear = 0;
+    if (!datePartNumber(date.year, year) || !datePartNumber(today.year, todayYear))
+        return false;
+    long long latest = year;
+    if (date.about)
+        latest += std::max(date.tolerance, 0);
+    int month = 12, day = 0, todayMonth = 0, todayDay = 0;
+    if (!datePartNumber(date.month, month))
+        month = 12;
+    if (!datePartNumber(date.day, day))
+        day = lastDayOfMonth(latest, month);
+    years = todayYear - latest;
+    if (!datePartNumber(today.month, todayMonth) || !datePartNumber(today.day, todayDay) ||
+        todayMonth < month || (todayMonth == month && todayDay < day))
+        --years;
+    return true;
+}
+
 // Keeps the date that lies furthest beyond the oldest age. `laterBirth` is how many years after
 // the date the person can have been born at the latest: none after the person's own dates and
 // those of a child or partner who died, one after a parent's death (a father may die before the
@@ -62,7 +94,7 @@ public:
     void take(LifeSign::Kind kind, const Datum& date, const Clovek* relative, int laterBirth)
     {
         long long years = 0;
-        if (!knownYearsBetween(date, today_, years))
+        if (!fewestYearsSince(date, today_, years))
             return;
         const long long beyond = years - laterBirth - maxAge_;
         if (beyond > 0 && beyond > beyond_) {
@@ -86,6 +118,10 @@ std::optional<LifeSign> furthestSign(const Datum& today, int maxAge, const Clove
     using Kind = LifeSign::Kind;
     FurthestSign own(today, maxAge);
     own.take(Kind::birth, person.birth, nullptr, 0);
+    // A known birth is the strongest evidence the tree has of a life: within the oldest age, a
+    // wedding, a child's birth or a relative's date that says otherwise is the slip, not the birth.
+    if (int year = 0; datePartNumber(person.birth.year, year))
+        return own.sign();
     for (const UkSvatba* e : person.partnerships.items<UkSvatba>())
         if (e->partnership && e->partnership->hasWedding())
             own.take(Kind::wedding, e->partnership->wedding, nullptr, 0);
@@ -139,7 +175,7 @@ std::optional<LifeSign> furthestSign(const Datum& today, int maxAge, const Clove
 bool LifeToday::longerAgoThanALife(const Datum& date) const
 {
     long long years = 0;
-    return knownYearsBetween(date, today_, years) && years > maxAge_;
+    return fewestYearsSince(date, today_, years) && years > maxAge_;
 }
 
 std::optional<LifeSign> LifeToday::signBeyondALife(const Clovek& person) const

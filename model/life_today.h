@@ -59,11 +59,13 @@ public:
     Datum lifeEnd(const Clovek& person) const;
     // A marriage, not divorced, whose two partners can both be alive.
     bool marriageLasts(const Svatba& partnership) const;
-    // More than the oldest age before today, as far as the known parts tell.
+    // More than the oldest age before today, even read as late as its known parts and its
+    // about ± N allow.
     bool longerAgoThanALife(const Datum& date) const;
     // The date that puts the person furthest beyond the oldest age, whatever the alive flag
-    // says: the person's own birth, weddings and children's births first, then the nearest
-    // family's dates; none when the person can be alive. The second form reads the children
+    // says: a known birth of the person's own alone decides; without one, the person's weddings
+    // and children's births first, then the nearest family's dates; none when the person can be
+    // alive. Every date is read as late as it may be. The second form reads the children
     // from the parent links instead of the child lists.
     std::optional<LifeSign> signBeyondALife(const Clovek& person) const;
     std::optional<LifeSign> signBeyondALife(const Clovek& person, const ChildrenByNumber& children) const;

@@ -24,7 +24,7 @@ Rod::~Rod()
         delete p;
         p = next;
     }
-    firstPerson = nullptr;
+    firstPerson = lastPerson_ = nullptr;
     personCount_ = 0;
     photoStore.clear();
     documentStore.clear();
@@ -38,15 +38,37 @@ Clovek* Rod::nextInChain(const Clovek* p)
     return p->chainNext;
 }
 
-Clovek* Rod::appendPerson(std::unique_ptr<Clovek> owned)
+Clovek* Rod::takePerson(std::unique_ptr<Clovek> owned)
 {
     if (!owned)
         return nullptr;
-    Clovek* person = owned.release();
     chainChanged();
     numbersStale_ = true;
     ++chainChanges_;
-    linkAtHead(person);
+    return owned.release();
+}
+
+Clovek* Rod::appendPerson(std::unique_ptr<Clovek> owned)
+{
+    Clovek* person = takePerson(std::move(owned));
+    if (person)
+        linkAtHead(person);
+    return person;
+}
+
+Clovek* Rod::appendPersonAtTail(std::unique_ptr<Clovek> owned)
+{
+    Clovek* person = takePerson(std::move(owned));
+    if (!person)
+        return nullptr;
+    ++personCount_;
+    person->chainNext = nullptr;
+    person->chainPrev = lastPerson_;
+    if (lastPerson_)
+        lastPerson_->chainNext = person;
+    else
+        firstPerson = person;
+    lastPerson_ = person;
     return person;
 }
 
@@ -57,7 +79,26 @@ void Rod::linkAtHead(Clovek* person)
     person->chainNext = firstPerson;
     if (firstPerson)
         firstPerson->chainPrev = person;
+    else
+        lastPerson_ = person;
     firstPerson = person;
+}
+
+void Rod::reorderChain(const std::vector<Clovek*>& persons)
+{
+    Clovek* previous = nullptr;
+    for (Clovek* p : persons) {
+        p->chainPrev = previous;
+        if (previous)
+            previous->chainNext = p;
+        else
+            firstPerson = p;
+        previous = p;
+    }
+    if (previous)
+        previous->chainNext = nullptr;
+    lastPerson_ = previous;
+    chainChanged();
 }
 
 Clovek* Rod::addNewPerson(std::unique_ptr<Clovek> owned)
@@ -191,6 +232,8 @@ void Rod::freeRemovedPerson(Clovek* person)
         firstPerson = person->chainNext;
     if (person->chainNext)
         person->chainNext->chainPrev = person->chainPrev;
+    else
+        lastPerson_ = person->chainPrev;
     person->chainPrev = person->chainNext = nullptr;
     chainChanged();
     forgetNumber(person->number);

@@ -42,6 +42,12 @@ public:
     // A person that already has its number (loaders, import) goes to the head of the chain.
     // The tree owns the person from here; the handle given back is the caller's to use.
     Clovek* appendPerson(std::unique_ptr<Clovek> person);
+    // The same at the tail: a tree file read in its order stands in the chain as it was saved,
+    // so every save and open leaves the chain, and all that is listed in its order, as it was;
+    // and a file opens with its children in the order it always opened with.
+    Clovek* appendPersonAtTail(std::unique_ptr<Clovek> person);
+    // Puts the persons of the chain in the given order; `persons` holds each of them once.
+    void reorderChain(const std::vector<Clovek*>& persons);
     // A new person: the lowest free number, that number as identifier, head of the chain.
     Clovek* addNewPerson(std::unique_ptr<Clovek> person);
     int firstFreePersonNumber() const;
@@ -383,6 +389,9 @@ public:
 private:
     static Clovek* nextInChain(const Clovek* p);
     void linkAtHead(Clovek* person);
+    Clovek* takePerson(std::unique_ptr<Clovek> owned);
+    // The tail of the chain: the person added first, where the child lists begin.
+    Clovek* lastPerson_ = nullptr;
     // The removed person's number is free again, unless another person holds it too.
     void forgetNumber(int number);
     // Whether the person is linked into the chain: a loader's placeholder, which only carries a

@@ -133,14 +133,15 @@ enum ListState : uint64_t {
 constexpr size_t kAhead = 32;
 
 // The chain one person at a time, with the persons up to `kAhead` steps on already in hand, so
-// that their memory can be asked for before their turn.
+// that their memory can be asked for before their turn. It walks by `link`: from the head by
+// the next persons, or from the tail by the previous ones.
 class ChainWindow {
 public:
-    explicit ChainWindow(Clovek* first)
+    explicit ChainWindow(Clovek* first, Clovek* Clovek::*link = &Clovek::chainNext) : link_(link)
     {
         for (Clovek*& p : ring_) {
             p = first;
-            first = first ? first->chainNext : nullptr;
+            first = first ? first->*link_ : nullptr;
         }
     }
     // The person `steps` on (0: the current one), or null past the end of the chain.
@@ -148,14 +149,15 @@ public:
     void step()
     {
         const Clovek* last = ahead(kAhead - 1);
-        Clovek* next = last ? last->chainNext : nullptr;
+        Clovek* next = last ? last->*link_ : nullptr;
         if (next)
-            ask(&next->chainNext);
+            ask(&(next->*link_));
         ring_[at_] = next;
         at_ = (at_ + 1) % kAhead;
     }
 
 private:
+    Clovek* Clovek::*link_;
     Clovek* ring_[kAhead];
     size_t at_ = 0;
 };
@@ -217,7 +219,10 @@ void Rod::rebuildChildLists()
     std::vector<ChildEntry> entries;
     entries.reserve(size_t(std::max(personCount_, 0)) * 2);
     BirthReader birthReader;
-    for (ChainWindow w(firstPerson); Clovek* p = w.ahead(0); w.step()) {
+    // From the tail: the person added first comes first, as a child made later on a parent's
+    // page joins the end of the list; and the chain a save writes is the chain the open reads,
+    // so children whose births do not order them stand after every open as they stood before.
+    for (ChainWindow w(lastPerson_, &Clovek::chainPrev); Clovek* p = w.ahead(0); w.step()) {
         if (const Clovek* later = w.ahead(kAhead - 1)) {
             // What of a child is read or written here, no more: the room for asking is short.
             ask(&later->seenStamp_, &later->birth, &later->children, &later->firstReferrer_);

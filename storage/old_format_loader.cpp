@@ -224,7 +224,7 @@ void OldFormatLoader::readPerson()
     const int blockLine = lines_.number();
     auto person = std::make_unique<Clovek>();
     env_.wait.advance(1);
-    Clovek* p = tree_.appendPerson(std::move(person));
+    Clovek* p = tree_.appendPersonAtTail(std::move(person));
     for (std::string line = lines_.next(); line != "</osoba>"; line = lines_.next())
         if (!readPersonEntry(line, *p) && (line == "<osoba>" || line == "</osoby>"))
             unclosed();

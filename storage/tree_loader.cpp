@@ -410,7 +410,7 @@ void CurrentFormatLoader::newPerson()
     personLine_ = static_cast<int>(c_.lines + 4);
     auto person = std::make_unique<Clovek>(opened_);
     env_.wait.advance(1);
-    person_ = tree_.appendPerson(std::move(person));
+    person_ = tree_.appendPersonAtTail(std::move(person));
 }
 
 void CurrentFormatLoader::newPartnership()

@@ -481,3 +481,38 @@ TEST_F(SiblingSeries, ListsMadeOnFirstUseEqualListsMadeAtTheStart)
 }
 
 } // namespace
+
+// Children made one after another on their father's page, none of them dated, stand in the order
+// they were made in, in his list and in their siblings', after every save and open.
+TEST_F(FamilyPage, UndatedChildrenKeepTheirOrderThroughEverySaveAndOpen)
+{
+    const int father = add("Otec", "Kos", 1)->number;
+    for (const char* name : {"Prvni", "Druhy", "Treti"}) {
+        show(hl().session.tree()->findPersonByNumber(father));
+        {
+            AlwaysYes yes;
+            user::click(z().vytvorDiteBT);
+        }
+        current()->firstName = name;
+    }
+    const std::string file = folder() + "save/deti.rod";
+    script.file(file);
+    user::click(hl().layout().Ulozit1);
+    for (int round = 0; round < 3; ++round) {
+        script.press("Kinvelor", "neBT"); // saved just before
+        user::click(hl().layout().Zavrit1);
+        ASSERT_FALSE(hl().session.tree());
+        script.file(file);
+        user::click(hl().layout().Otevrit1);
+        ASSERT_TRUE(hl().session.tree()) << round;
+        Clovek* otec = hl().session.tree()->findPersonByNumber(father);
+        ASSERT_TRUE(otec);
+        EXPECT_EQ(names(otec->children), (std::vector<std::string>{"Prvni", "Druhy", "Treti"})) << round;
+        const Clovek* treti = static_cast<UkClovek*>(otec->children.last())->person();
+        EXPECT_EQ(names(treti->siblings()), (std::vector<std::string>{"Prvni", "Druhy"})) << round;
+        show(otec);
+        EXPECT_EQ(z().detiLIST.Items.Count(), 3);
+        EXPECT_NE(z().detiLIST.Items[0].find("Prvni"), std::string::npos) << round;
+        user::click(hl().layout().Ulozit1);
+    }
+}

@@ -146,5 +146,5 @@ TEST(GedcomExportGramps, GrampsImportsTheExportWithoutErrorsAndWithTheSameTree)
     for (const auto& row : sections["Family"])
         children.emplace(row[0], row[1]);
     EXPECT_EQ(children, (std::multimap<std::string, std::string>{
-                            {"[ROD1]", "[CL6]"}, {"[ROD3]", "[CL4]"}, {"[ROD3]", "[CL3]"}}));
+                            {"[ROD1]", "[CL6]"}, {"[ROD3]", "[CL3]"}, {"[ROD3]", "[CL4]"}}));
 }

@@ -117,7 +117,7 @@ TEST(GedcomExport, FamiliesOfCouplesPartnershipsAndSingleParents)
               (Lines{"0 @ROD2@ FAM", "1 HUSB @CL5@", "1 WIFE @CL4@", "1 NCHI 0"}));
     EXPECT_EQ(
         record(lines, "0 @ROD3@ FAM"),
-        (Lines{"0 @ROD3@ FAM", "1 HUSB @CL0@", "1 WIFE @CL1@", "1 CHIL @CL4@", "1 CHIL @CL3@", "1 NCHI 2",
+        (Lines{"0 @ROD3@ FAM", "1 HUSB @CL0@", "1 WIFE @CL1@", "1 CHIL @CL3@", "1 CHIL @CL4@", "1 NCHI 2",
                "1 MARR", "2 DATE 20 JUN 1925", "2 PLAC Kostel sv. Jakuba, Brno",
                "2 NOTE Oddávající kněz: P. Josef Dvořák", "3 CONT Svědkové: Karel Novák, Jan Svoboda"}));
     EXPECT_EQ(record(lines, "0 @ROD4@ FAM"),
@@ -128,12 +128,12 @@ TEST(GedcomExport, FamiliesOfCouplesPartnershipsAndSingleParents)
         4);
     EXPECT_EQ(lines.back(), "0 TRLR");
 
-    // A second child of the single mother joins her family.
+    // A second child of the single mother joins her family, after the children she lists.
     Clovek* second = t.add("Jiří", "Dvořák", "", 1, Datum(), "");
     second->mother = t.eva;
     const Lines again = exported(t.tree);
     EXPECT_EQ(record(again, "0 @ROD1@ FAM"),
-              (Lines{"0 @ROD1@ FAM", "1 WIFE @CL2@", "1 CHIL @CL7@", "1 CHIL @CL6@", "1 NCHI 2"}));
+              (Lines{"0 @ROD1@ FAM", "1 WIFE @CL2@", "1 CHIL @CL6@", "1 CHIL @CL7@", "1 NCHI 2"}));
 }
 
 TEST(GedcomExport, LongValuesGoOnInConcLinesWithoutCuttingALetter)

@@ -696,13 +696,14 @@ TEST(GedcomImport, NamesAndRepeatedValuesKeepEveryPartApart)
 }
 
 // A person without a death whose life began longer ago than anyone lives is dead at a date
-// unknown; a death before the birth is told.
+// unknown; a death before the birth is told. A known birth within the oldest age, counted to its
+// latest day, leaves the person alive whatever a child's date says.
 TEST(GedcomImport, NoOneIsLeftAliveForCenturiesAndADeathBeforeTheBirthIsTold)
 {
     setClock([] { return encodeDate(2026, 12, 12); });
     ImportOptions options;
     options.maxAge = 100;
-    const Imported in = importText(gedcom("0 @A@ INDI\n1 BIRT\n2 DATE 1925\n0 @B@ INDI\n1 BIRT\n2 DATE 1927\n"
+    const Imported in = importText(gedcom("0 @A@ INDI\n1 BIRT\n2 DATE 1924\n0 @B@ INDI\n1 BIRT\n2 DATE 1927\n"
                                           "0 @C@ INDI\n1 FAMC @F1@\n1 BIRT\n2 DATE 1920\n0 @D@ INDI\n"
                                           "1 BIRT\n2 DATE 1750\n1 DEAT\n2 DATE 1700\n"
                                           "0 @F1@ FAM\n1 HUSB @B@\n1 CHIL @C@\n"),
@@ -710,14 +711,16 @@ TEST(GedcomImport, NoOneIsLeftAliveForCenturiesAndADeathBeforeTheBirthIsTold)
     setClock({});
     EXPECT_EQ(std::string() + char('0' + in.person("A")->alive) + char('0' + in.person("B")->alive) +
                   char('0' + in.person("C")->alive),
-              "000");
+              "010");
     EXPECT_EQ(in.person("A")->death.shortText(), "");
-    for (const char* line :
-         {"řádek 6: osoba bez údaje o úmrtí by byla starší než 100 let (narození dítěte @C@ "
-          "1920), vedena jako zemřelá s neznámým datem úmrtí",
-          "řádek 13: úmrtí (1700) je před narozením (1750)"})
+    for (const char* line : {"řádek 3: osoba bez údaje o úmrtí by byla starší než 100 let (narození 1924), "
+                             "vedena jako zemřelá s neznámým datem úmrtí",
+                             "řádek 13: úmrtí (1700) je před narozením (1750)"})
         EXPECT_TRUE(in.logged(line)) << line;
     EXPECT_EQ(importText(gedcom("0 @A@ INDI\n1 BIRT\n2 DATE 1950\n")).person("A")->alive, 1);
+    setClock([] { return encodeDate(2026, 12, 12); });
+    EXPECT_EQ(importText(gedcom("0 @A@ INDI\n1 BIRT\n2 DATE 1925\n"), options).person("A")->alive, 1);
+    setClock({});
 }
 
 // The child's own FAMC lines choose its parents before a family that only lists it, a birth

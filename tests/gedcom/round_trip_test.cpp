@@ -519,3 +519,100 @@ TEST(GedcomRoundTrip, ParentsWhoAreNoCoupleComeBackAsNone)
     EXPECT_EQ(parentsOf(*again.tree), parentsOf(*in.tree));
     EXPECT_EQ(exportOf(*again.tree), first);
 }
+
+namespace {
+
+// The records of an export's families, each as its lines after the first.
+std::vector<std::string> familiesOf(const std::string& bytes)
+{
+    std::vector<std::string> families;
+    for (const std::string& line : linesOf(bytes)) {
+        if (line.rfind("0 ", 0) == 0 && line.ends_with(" FAM"))
+            families.emplace_back();
+        else if (line.rfind("0 ", 0) == 0)
+            continue;
+        else if (!families.empty() && line.rfind("1 NCHI", 0) != 0)
+            families.back() += line + "|";
+    }
+    return families;
+}
+
+} // namespace
+
+// Two women married with a child, and a family whose HUSB is the woman: each couple is one family
+// with its marriage and its child, however often the file goes round.
+TEST(GedcomRoundTrip, ACoupleIsOneFamilyWhateverThePartnersSexes)
+{
+    const Imported in = importText(
+        gedcom("0 @I1@ INDI\n1 NAME Eva /Nová/\n1 SEX F\n0 @I2@ INDI\n1 NAME Jana /Malá/\n1 SEX F\n"
+               "0 @I3@ INDI\n1 NAME Ada /Nová/\n1 SEX F\n0 @I4@ INDI\n1 NAME Marie /Kosová/\n1 SEX F\n"
+               "0 @I5@ INDI\n1 NAME Karel /Kos/\n1 SEX M\n0 @I6@ INDI\n1 NAME Petr /Kos/\n1 SEX M\n"
+               "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 MARR\n2 DATE 1928\n"
+               "0 @F2@ FAM\n1 HUSB @I4@\n1 WIFE @I5@\n1 CHIL @I6@\n1 MARR\n2 DATE 1930\n"),
+        asExported());
+    std::string previous = exportOf(*in.tree);
+    for (int trip = 0; trip < 3; ++trip) {
+        const std::vector<std::string> families = familiesOf(previous);
+        ASSERT_EQ(families.size(), 2u) << previous;
+        for (const std::string& f : families)
+            EXPECT_TRUE(f.find("1 CHIL") != std::string::npos && f.find("1 MARR") != std::string::npos) << f;
+        const Imported again = importText(previous, asExported());
+        EXPECT_EQ(again.result.partnerships, 2) << trip;
+        const std::string next = exportOf(*again.tree);
+        EXPECT_EQ(next, previous) << trip;
+        previous = next;
+    }
+}
+
+// Married in 1900 and divorced about 1905, married again before 1910 and divorced in 1912, and a
+// third time without a date: the dates rule out every marriage for a son born in 1908, and he
+// still never goes to the one that had ended. A daughter born after the only marriage of her
+// parents ended goes to neither's marriage, and comes back with both parents.
+TEST(GedcomRoundTrip, AChildNeverGoesToAMarriageThatEndedBeforeTheBirth)
+{
+    const Imported in = importText(
+        gedcom(
+            "0 @I1@ INDI\n1 NAME Jan /Novák/\n1 SEX M\n1 FAMS @F1@\n1 FAMS @F2@\n1 FAMS @F3@\n"
+            "0 @I2@ INDI\n1 NAME Eva /Nová/\n1 SEX F\n1 FAMS @F1@\n1 FAMS @F2@\n1 FAMS @F3@\n"
+            "0 @I3@ INDI\n1 NAME Petr /Novák/\n1 SEX M\n1 BIRT\n2 DATE 1908\n1 FAMC @F1@\n"
+            "0 @I4@ INDI\n1 NAME Karel /Kos/\n1 SEX M\n0 @I5@ INDI\n1 NAME Jana /Kosová/\n1 SEX F\n"
+            "0 @I6@ INDI\n1 NAME Ema /Kosová/\n1 SEX F\n1 BIRT\n2 DATE 1931\n"
+            "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 MARR\n2 DATE 1900\n1 DIV\n2 DATE ABT 1905\n"
+            "0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 DATE BEF 1910\n1 DIV\n2 DATE 1912\n"
+            "0 @F3@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n"
+            "0 @F4@ FAM\n1 HUSB @I4@\n1 WIFE @I5@\n1 CHIL @I6@\n1 MARR\n2 DATE 1920\n1 DIV\n2 DATE 1930\n"),
+        asExported());
+    const std::string first = exportOf(*in.tree);
+    for (const std::string& f : familiesOf(first)) {
+        if (f.find("1 CHIL") != std::string::npos) {
+            EXPECT_EQ(f.find("1905"), std::string::npos) << f;
+            EXPECT_EQ(f.find("1930"), std::string::npos) << f;
+        }
+    }
+    const Imported again = importText(first, asExported());
+    EXPECT_EQ(again.result.partnerships, 4);
+    EXPECT_EQ(parentsOf(*again.tree), parentsOf(*in.tree));
+    EXPECT_EQ(exportOf(*again.tree), first);
+}
+
+// The children of a family stand in the order of its CHIL lines, not of the records, and come
+// back in it from the export.
+TEST(GedcomRoundTrip, ChildrenStandInTheOrderOfTheirFamilysLines)
+{
+    const std::string file =
+        gedcom("0 @I1@ INDI\n1 NAME Jan /Kos/\n1 SEX M\n0 @I2@ INDI\n1 NAME Prvni /Kos/\n1 SEX M\n"
+               "0 @I3@ INDI\n1 NAME Druhy /Kos/\n1 SEX M\n0 @I4@ INDI\n1 NAME Treti /Kos/\n1 SEX M\n"
+               "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I4@\n1 CHIL @I2@\n1 CHIL @I3@\n");
+    Imported in = importText(file, asExported());
+    for (int trip = 0; trip < 2; ++trip) {
+        in.tree->rebuildChildLists();
+        std::vector<std::string> names;
+        Clovek* father = nullptr;
+        in.tree->forEachPerson([&](Clovek* p) { father = p->firstName == "Jan" ? p : father; });
+        ASSERT_TRUE(father);
+        for (const UkClovek* e : father->children.items<UkClovek>())
+            names.push_back(e->person()->firstName);
+        EXPECT_EQ(names, (std::vector<std::string>{"Treti", "Prvni", "Druhy"})) << trip;
+        in = importText(exportOf(*in.tree), asExported());
+    }
+}

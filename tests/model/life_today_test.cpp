@@ -83,3 +83,51 @@ TEST(LifeToday, FamilyDatesLeaveAliveWhoMayReallyBeAlive)
     EXPECT_TRUE(kLife.canBeAlive(*son));
     EXPECT_TRUE(kLife.canBeAlive(*addPersonTo(tree, "Jan", "N", 1, year("1950"))));
 }
+
+// A date counts the fewest whole years its known parts and its tolerance allow, in a person's own
+// dates and in the family's alike, and a known birth within the oldest age outweighs every other
+// date: each of these may be alive on 9 December 2026 with 120 years the oldest age.
+TEST(LifeToday, EveryDateIsReadAsLateAsItMayBeAndAKnownBirthDecides)
+{
+    Rod tree;
+    EXPECT_TRUE(kLife.canBeAlive(*addPersonTo(tree, "Rok", "A", 1, year("1905"))));
+    EXPECT_FALSE(kLife.canBeAlive(*addPersonTo(tree, "Rok", "B", 1, year("1904"))));
+    EXPECT_TRUE(kLife.canBeAlive(*addPersonTo(tree, "Měsíc", "C", 1, date("?", "12", "1905"))));
+    EXPECT_FALSE(kLife.canBeAlive(*addPersonTo(tree, "Den", "D", 1, date("8", "12", "1905"))));
+    EXPECT_TRUE(kLife.canBeAlive(*addPersonTo(tree, "Den", "K", 1, date("10", "12", "1905"))));
+    Datum about = year("1900");
+    about.about = 1;
+    about.tolerance = 10;
+    EXPECT_TRUE(kLife.canBeAlive(*addPersonTo(tree, "Asi", "E", 1, about)));
+
+    // Born 1990, his own wedding slipped to 1905; born 1992, the father died 1890; born 1995, the
+    // partner died 1880.
+    Clovek* groom = addPersonTo(tree, "Ženich", "F", 1, year("1990"));
+    partnership(groom, addPersonTo(tree, "Nevěsta", "F", 0), PartnershipType::married)->wedding =
+        year("1905");
+    Clovek* father = addPersonTo(tree, "Otec", "G", 1);
+    die(father, "1890");
+    Clovek* son = addPersonTo(tree, "Syn", "G", 1, year("1992"));
+    linkParents(son, father, nullptr);
+    Clovek* widow = addPersonTo(tree, "Vdova", "H", 0, year("1995"));
+    Clovek* husband = addPersonTo(tree, "Manžel", "H", 1);
+    die(husband, "1880");
+    partnership(widow, husband, PartnershipType::married);
+    for (const Clovek* p : {groom, son, widow})
+        EXPECT_TRUE(kLife.canBeAlive(*p)) << p->firstName;
+
+    // Undated: a partner died in an unknown month of 1905, a father died about 1900 +- 10.
+    Clovek* partner = addPersonTo(tree, "Partner", "I", 1);
+    die(partner, "1905");
+    Clovek* undated = addPersonTo(tree, "Bez data", "I", 0);
+    partnership(undated, partner, PartnershipType::married);
+    Clovek* aboutFather = addPersonTo(tree, "Otec", "J", 1);
+    aboutFather->alive = 0;
+    aboutFather->death = about;
+    Clovek* child = addPersonTo(tree, "Dítě", "J", 1);
+    linkParents(child, aboutFather, nullptr);
+    EXPECT_TRUE(kLife.canBeAlive(*undated));
+    EXPECT_TRUE(kLife.canBeAlive(*child));
+    die(partner, "1904");
+    EXPECT_FALSE(kLife.canBeAlive(*undated)) << "beyond the oldest age the rules stay";
+}

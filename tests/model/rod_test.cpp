@@ -111,7 +111,9 @@ std::vector<std::vector<const Clovek*>> literalLists(const Rod& tree, bool sibli
     auto indexOf = [&](const Clovek* p) {
         return int(std::find(persons.begin(), persons.end(), p) - persons.begin());
     };
-    for (Clovek* p : persons) {
+    // From the tail of the chain, the person added first.
+    for (auto at = persons.rbegin(); at != persons.rend(); ++at) {
+        Clovek* p = *at;
         if (p->father)
             lists[indexOf(p->father)].append(std::make_unique<UkClovek>(p));
         if (p->mother)
@@ -513,10 +515,10 @@ TEST(Rod, ChildListsOfOddTreesAreWhatTheLiteralPassesMake)
                 holder->children.append(std::make_unique<UkClovek>(held));
                 expectedOf(holder).append(std::make_unique<UkClovek>(held));
             }
-        for (Clovek* p : chain)
-            for (Clovek* parent : {p->father, p->mother})
+        for (auto at = chain.rbegin(); at != chain.rend(); ++at)
+            for (Clovek* parent : {(*at)->father, (*at)->mother})
                 if (parent)
-                    expectedOf(parent).append(std::make_unique<UkClovek>(p));
+                    expectedOf(parent).append(std::make_unique<UkClovek>(*at));
         bool expectRaise = false;
         try {
             for (size_t i = 0; i < chain.size(); ++i)

@@ -48,9 +48,9 @@ TEST_F(Anniversaries, OpeningATreeAnnouncesTodaysAnniversariesOneMessageEach)
         texts.push_back(m.text);
     }
     EXPECT_EQ(texts,
-              (std::vector<std::string>{"Novák Jan, 1950 (0) - 73. výročí narození",
+              (std::vector<std::string>{"Novák Eva, 1950 (1) - 23. výročí úmrtí",
                                         "Novák Jan, 1950 (0) & Novák Eva, 1950 (1) - 50. výročí svatby",
-                                        "Novák Eva, 1950 (1) - 23. výročí úmrtí"}));
+                                        "Novák Jan, 1950 (0) - 73. výročí narození"}));
 }
 
 TEST_F(Anniversaries, TheWindowListsTheDayOrTheMonthOfTheCalendarAndKeepsThePickedDay)

@@ -117,7 +117,7 @@ TEST_F(BigTree, AGeneratedTreeOfThousandsOfPersonsRoundTripsByteForByte)
     };
     reopenAndSave("velky.rod", "druhy.rod");
     reopenAndSave("druhy.rod", "treti.rod");
-    EXPECT_NE(readBytes(saved("druhy.rod")), first);
+    EXPECT_TRUE(readBytes(saved("druhy.rod")) == first);
     EXPECT_TRUE(readBytes(saved("treti.rod")) == first);
 }
 

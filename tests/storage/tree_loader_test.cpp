@@ -78,10 +78,10 @@ TEST_F(TreeLoader, ASavedTreeComesBackWithEveryFieldAndMedium)
     EXPECT_TRUE(script.messages().empty());
     for (const auto& [name, bytes] : fullTreeMedia())
         EXPECT_EQ(readBytes(env.workingFolder + name), bytes) << name;
-    // Persons come back in the reverse order of the file, that is the saved chain's order.
+    // Persons come back in the order of the file, that is the saved chain's order.
     std::vector<int> order;
     loaded.forEachPerson([&](Clovek* p) { order.push_back(p->number); });
-    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 7}));
+    EXPECT_EQ(order, (std::vector<int>{7, 2, 1, 0}));
     ASSERT_NE(loaded.activePerson(), nullptr);
     EXPECT_EQ(loaded.activePerson()->number, 7);
 
