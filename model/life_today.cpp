@@ -4,6 +4,7 @@
 #include "model/date_texts.h"
 #include "model/svatba.h"
 #include "model/uk_clovek.h"
+#include "system/datetime.h"
 
 #include <algorithm>
 #include <climits>
@@ -50,15 +51,6 @@ namespace {
 
 constexpr int kSiblingsRead = 8;
 
-int lastDayOfMonth(long long year, int month)
-{
-    static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12)
-        return 31;
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
-}
-
 // The fewest whole years that can lie between `date` and `today`: the date read as late as its
 // known parts and its "about, ± N" allow. A year without its month may end in December, and one
 // about 1900 ± 10 may be 1910; counting from the first of January would end lives that may last.
@@ -74,7 +66,7 @@ bool fewestYearsSince(const Datum& date, const Datum& today, long long& years)
     if (!datePartNumber(date.month, month))
         month = 12;
     if (!datePartNumber(date.day, day))
-        day = lastDayOfMonth(latest, month);
+        day = daysInMonth(static_cast<int>(latest), month);
     years = todayYear - latest;
     if (!datePartNumber(today.month, todayMonth) || !datePartNumber(today.day, todayDay) ||
         todayMonth < month || (todayMonth == month && todayDay < day))
