@@ -102,6 +102,17 @@ TEST_F(MediaTabs, TypingANameOrYearReSortsOnlyInItsOwnOrder)
     EXPECT_EQ(steps(), 0); // media edits are never undo steps
 }
 
+// A comment memo only visited stores nothing: what it shows is not the comment's only source.
+TEST_F(MediaTabs, ACommentVisitedWithoutTypingStaysAsTheRecordHoldsIt)
+{
+    user::selectTab(hl().layout().pages, hl().layout().fotkyAObrazky);
+    insertPhoto(picture("a.jpg", 4, 4));
+    hl().editor.currentPhoto->comment.Add("Léto 1920");
+    user::focus(f().komentarFotoMEMO);
+    user::focus(f().nazevFotoED);
+    EXPECT_EQ(hl().editor.currentPhoto->comment.lines(), (std::vector<std::string>{"Léto 1920"}));
+}
+
 TEST_F(MediaTabs, RemovingFromThePersonKeepsThePhotoInTheTreeAndItsCopy)
 {
     user::selectTab(hl().layout().pages, hl().layout().fotkyAObrazky);

@@ -1,6 +1,7 @@
 // New, Open, Save, Save As, Close and Exit with their questions, the recent files and the
 // general tab, as a person uses them.
 #include "forms/ano_ne_form.h"
+#include "forms/hromadne_mazani_form.h"
 #include "model/clovek.h"
 #include "model/group.h"
 #include "model/media.h"
@@ -215,6 +216,46 @@ TEST_F(FileCommands, GeneralTabShowsAndStoresTheTreesTexts)
     user::type(g().dalsiUdajeMEMO, "Y");
     user::focus(g().nazevED);
     EXPECT_EQ(hl().session.tree()->furtherData[0], "XYřádek 1");
+}
+
+// A tree emptied of its persons shows its own texts on the general tab that its deletion makes
+// active, whichever tree that tab showed last; and a visit to the memo stores nothing.
+TEST_F(FileCommands, ATreeEmptiedOfItsPersonsShowsItsOwnTextsAndKeepsThem)
+{
+    for (const bool bulk : {false, true}) {
+        SCOPED_TRACE(bulk ? "bulk delete" : "F8");
+        user::click(hl().layout().Novy1);
+        user::type(g().nazevED, "Strom A");
+        user::type(g().dalsiUdajeMEMO, "údaje A");
+        user::focus(g().nazevED);
+
+        Rod b(folder() + "save/b.rod");
+        b.treeName = "Strom B";
+        b.furtherData = {"údaje B"};
+        Clovek* person = b.addNewPerson(std::make_unique<Clovek>());
+        TreeFileEnvironment env = hl().session.fileEnvironment();
+        ASSERT_TRUE(saveTreeFile(b, person, env));
+        hl().openTreeFile(b.fileName);
+        if (bulk) {
+            script.modal("Hromadné mazání", [this](TForm& f) {
+                user::click(static_cast<ThromadneMazaniFORM&>(f).vseBT);
+                script.press("Kinvelor", "anoBT");
+                user::click(static_cast<ThromadneMazaniFORM&>(f).OkBT);
+            });
+            user::click(hl().layout().HromadneMazani1);
+        } else {
+            script.press("", "anoBT");
+            user::click(hl().layout().Vymaz1);
+        }
+        ASSERT_EQ(hl().session.tree()->personCount(), 0);
+        EXPECT_EQ(hl().layout().pages.ActivePage(), &hl().layout().obecne);
+        EXPECT_EQ(g().nazevED.Text(), "Strom B");
+        EXPECT_EQ(g().dalsiUdajeMEMO.Lines.lines(), (Lines{"údaje B"}));
+        user::focus(g().dalsiUdajeMEMO);
+        user::focus(g().autorED);
+        EXPECT_EQ(hl().session.tree()->furtherData, (Lines{"údaje B"}));
+        EXPECT_EQ(hl().session.tree()->treeName, "Strom B");
+    }
 }
 
 TEST_F(FileCommands, ASaveThatFailsKeepsTheTreeOpenAtCloseAndAtExit)
