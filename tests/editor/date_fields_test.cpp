@@ -192,6 +192,23 @@ TEST_F(DateFields, ARefusedYearPutsBackTheYearTheBoxHadAndNoRedoBringsTheRefused
     EXPECT_EQ(jan->birth.year, "1880");
 }
 
+// Only typing changes a date: a box entered and left is neither completed nor checked, so a
+// day typed before its month and a year the limits refuse since stay as they are.
+TEST_F(DateFields, ADateBoxEnteredAndLeftWithoutTypingChangesNothing)
+{
+    jan->birth = Datum("31", "4", "1500");
+    hl().refreshPage();
+    for (TWinControl* box :
+         {static_cast<TWinControl*>(&z().narozDenCB), static_cast<TWinControl*>(&z().narozMesicCB),
+          static_cast<TWinControl*>(&z().narozRokED)}) {
+        user::focus(*box);
+        user::focus(z().narozMistoCB);
+    }
+    EXPECT_EQ(jan->birth.day + "." + jan->birth.month + "." + jan->birth.year, "31.4.1500");
+    EXPECT_TRUE(script.messageTexts().empty());
+    EXPECT_EQ(steps(), 0);
+}
+
 TEST_F(DateFields, AResetBirthYearPutsThePersonBackInTheListSortedByBirth)
 {
     Clovek* eva = addPerson("Eva", "", Datum("?", "?", "1500"));

@@ -202,6 +202,45 @@ TEST_F(Partnerships, EveryDatePartAndPartnershipTextIsUndoneIntoItsOwnBox)
     EXPECT_EQ(s->place + s->officiant + s->witnesses, "");
 }
 
+// A day limited to its month when the month or the year is left is what the redo of the entry
+// gives back; its undo gives back the date before it.
+TEST_F(Partnerships, ARedoGivesBackTheDayAsTheMonthLimitedIt)
+{
+    Clovek* jan = add("Jan", "Kos", 1);
+    Svatba* s = couple(jan, add("Eva", "Nová", 0), PartnershipType::married);
+    jan->alive = 0;
+    show(jan);
+    const auto shown = [](const Datum& d) { return d.day + "." + d.month + "." + d.year; };
+    ZakladniSheet& p = z();
+    const auto undoRedo = [&](const Datum& date, const std::string& before, const std::string& after) {
+        ASSERT_EQ(shown(date), after);
+        user::click(hl().layout().Zpet1);
+        EXPECT_EQ(shown(date), before);
+        user::click(hl().layout().Znovu1);
+        EXPECT_EQ(shown(date), after);
+    };
+    struct Entry {
+        TComboBox& day;
+        TComboBox& month;
+        const Datum& date;
+        const char* monthTyped;
+    };
+    for (const Entry& e : {Entry{p.narozDenCB, p.narozMesicCB, jan->birth, "4"},
+                           Entry{p.smrtDenCB, p.smrtMesicCB, jan->death, "11"},
+                           Entry{p.svatbaDenCB, p.svatbaMesicCB, s->wedding, "6"}}) {
+        typeOver(e.day, "31", p.titulPredCB);
+        typeOver(e.month, e.monthTyped, p.titulPredCB);
+        undoRedo(e.date, "31.?.?", std::string("30.") + e.monthTyped + ".?");
+        EXPECT_EQ(e.day.Text(), "30");
+    }
+    typeOver(p.narozDenCB, "29", p.titulPredCB);
+    typeOver(p.narozMesicCB, "2", p.titulPredCB);
+    typeOver(p.narozRokED, "1904", p.titulPredCB);
+    hl().clearChangeHistory(); // the year's next entry is a step of its own
+    typeOver(p.narozRokED, "1900", p.titulPredCB);
+    undoRedo(jan->birth, "29.2.1904", "28.2.1900");
+}
+
 TEST_F(Partnerships, ReorderingMovesOnlyThisPersonsListAndDeletingEmptiesTheHistory)
 {
     Clovek* jan = add("Jan", "Kos", 1);
