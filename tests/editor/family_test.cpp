@@ -481,3 +481,52 @@ TEST_F(SiblingSeries, ListsMadeOnFirstUseEqualListsMadeAtTheStart)
 }
 
 } // namespace
+
+// A father or a mother counts in the share of filled fields: after each family command the
+// share held is the share shown, in the list and in its order by "%".
+TEST_F(Family, EveryFamilyCommandShowsTheShareThePersonNowHolds)
+{
+    Clovek* jan = add("Jan", "Kos", 1);
+    Clovek* eva = add("Eva", "Malá", 0);
+    hl().session.tree()->updateAllPercentFilled();
+    user::pick(hl().layout().setrid, 3);
+    const auto inShareOrder = [this] {
+        std::vector<int> shares;
+        for (Polozka* r = hl().personList.firstRow(); r; r = r->next)
+            shares.push_back(hl().settings.sortAscending ? r->person->percentFilled
+                                                         : -r->person->percentFilled);
+        return std::is_sorted(shares.begin(), shares.end());
+    };
+    show(jan);
+    ASSERT_EQ(jan->percentFilled, 18);
+    script.press("", "anoBT");
+    user::click(z().otecBT);
+    EXPECT_EQ(jan->percentFilled, 27) << "a father made";
+
+    show(eva);
+    script.modal("", [](TForm& f) { f.ModalResult = mrNo; });
+    script.modal("", [jan](TForm&) {
+        TvyberDiteFORM& d = *vyberDiteFORM;
+        user::pick(d.ListBox1, d.ListBox1.Items.IndexOfObject(jan));
+        user::doubleClick(d.ListBox1);
+    });
+    script.press("", "anoBT").press("", "zpetBT");
+    user::click(z().priradDiteBT);
+    EXPECT_EQ(jan->percentFilled, 36) << "a child assigned from the list";
+
+    show(jan);
+    script.press("", "anoBT");
+    user::click(z().vytvorDiteBT);
+    EXPECT_EQ(current()->percentFilled, 9) << "a child made";
+    show(jan);
+    script.press("", "anoBT").press("", "obaRodiceBT");
+    user::click(z().vytvorSourozenceBT);
+    EXPECT_EQ(current()->percentFilled, 18) << "a sibling made";
+    EXPECT_TRUE(inShareOrder()) << "the new row passed the child's";
+
+    show(eva);
+    user::pick(z().detiLIST, z().detiLIST.Items.IndexOfObject(jan));
+    script.press("", "anoBT");
+    user::click(z().odeberDiteBT);
+    EXPECT_EQ(jan->percentFilled, 27) << "a child removed";
+}
