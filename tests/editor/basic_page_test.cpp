@@ -143,6 +143,21 @@ TEST_F(BasicPage, TheSurnameRulesNeedAWomansEndingAndAFreeMan)
     EXPECT_EQ(leave(z().prijmeniCB, "Novák"), 0);
 }
 
+// The rules read what was typed: a man whose surname ends like a woman's stays a man when
+// his surname box is only visited.
+TEST_F(BasicPage, ASurnameBoxVisitedWithoutTypingLeavesTheSex)
+{
+    jan->surname = "Skála";
+    jan->birthSurname = "Petrová";
+    hl().refreshPage();
+    for (TComboBox* box : {&z().prijmeniCB, &z().rodnePrijmeniCB}) {
+        user::focus(*box);
+        user::focus(z().titulPredCB);
+    }
+    EXPECT_EQ(jan->sex, 1);
+    EXPECT_EQ(z().pohlaviCB.ItemIndex(), 0);
+}
+
 TEST_F(BasicPage, AMemoLineTypedIsKeptWhenAnotherPersonIsShown)
 {
     hl().layout().pages.setActivePage(&hl().layout().doplnujiciTextyASoubory);
