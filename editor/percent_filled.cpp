@@ -21,8 +21,12 @@ void PersonEditor::refreshPercentFilled(const std::vector<Clovek*>& persons)
             const int32_t before = person->percentFilled;
             changed |= person->updatePercentFilled() != before;
         }
-    if (!changed)
-        return;
+    if (changed)
+        showShares();
+}
+
+void PersonEditor::showShares()
+{
     // Only the list sorted by the share moves; any other order just shows the new figure.
     if (personList.hasView() && personList.chosenSortKey() == PersonSortKey::byPercent)
         personList.sort(PersonSortKey::byPercent);

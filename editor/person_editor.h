@@ -334,6 +334,8 @@ public:
     void refreshPercentFilled(Clovek* person) override;
     // The same for several persons, the list sorted and painted once.
     void refreshPercentFilled(const std::vector<Clovek*>& persons);
+    // The list painted with the shares the persons hold, and sorted again when by the share.
+    void showShares();
     // Runs a command of the children, siblings or parent buttons, then refreshes the share of
     // every person whose parents it may have changed.
     void runFamilyCommand(void (PersonEditor::*command)());

@@ -529,4 +529,9 @@ TEST_F(Family, EveryFamilyCommandShowsTheShareThePersonNowHolds)
     script.press("", "anoBT");
     user::click(z().odeberDiteBT);
     EXPECT_EQ(jan->percentFilled, 27) << "a child removed";
+
+    show(jan->father);
+    script.press("", "anoBT");
+    user::click(hl().layout().Vymaz1);
+    EXPECT_EQ(jan->percentFilled, 18) << "a parent deleted";
 }
