@@ -9,22 +9,24 @@
 #include "toolkit/dialogs.h"
 
 #include <cctype>
+#include <string_view>
 
 namespace {
 
-// Whether the address begins with a scheme and "://" ("https://", "FTP://"): such an address is
-// opened as it is written.
-bool hasScheme(const std::string& address)
+// Whether the address is a web page's as it is written: "http://" or "https://" in any case.
+// Any other scheme ("file:", "smb:") would hand the desktop a file or a share to open, so such
+// an address is taken as a page's name and gets "http://" in front.
+bool isWebAddress(const std::string& address)
 {
-    const size_t colon = address.find("://");
-    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(address[0])))
-        return false;
-    for (size_t i = 1; i < colon; ++i) {
-        const unsigned char c = static_cast<unsigned char>(address[i]);
-        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.')
+    const auto beginsWith = [&address](std::string_view scheme) {
+        if (address.size() < scheme.size())
             return false;
-    }
-    return true;
+        for (size_t i = 0; i < scheme.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i])
+                return false;
+        return true;
+    };
+    return beginsWith("http://") || beginsWith("https://");
 }
 
 void openWebPage(MainFrame& m, const std::string& address)
@@ -32,17 +34,31 @@ void openWebPage(MainFrame& m, const std::string& address)
     if (address.empty())
         return;
     // Without a browser set up the opener only fails, which a person would never learn of.
-    if (!openLink(hasScheme(address) ? address : "http://" + address))
+    if (!openLink(isWebAddress(address) ? address : "http://" + address))
         ShowMessage(
             m.langText("chyby", "webNelzeOtevrit",
                        "Stránku se nepodařilo otevřít, patrně není nastaven žádný webový prohlížeč."));
 }
 
-void writeMailTo(MainFrame& m, const std::string& address)
+// The mail link of the address alone: after "?" a mail link carries headers and files to
+// attach, which a tree from someone else must not slip in, and a "%" could spell such a "?".
+std::string mailLinkOf(std::string_view address)
 {
-    if (utf8Length(address) < 6 || address.find('@') == std::string::npos)
+    std::string link = "mailto:";
+    for (const char c : address)
+        if (c == '%')
+            link += "%25";
+        else
+            link += c;
+    return link;
+}
+
+void writeMailTo(MainFrame& m, const std::string& typed)
+{
+    const std::string_view address = std::string_view(typed).substr(0, typed.find('?'));
+    if (utf8Length(address) < 6 || address.find('@') == std::string_view::npos)
         return;
-    if (!openLink("mailto:" + address))
+    if (!openLink(mailLinkOf(address)))
         ShowMessage(m.langText("chyby", "postaNelzeOtevrit",
                                "E-mail se nepodařilo otevřít, patrně není nastaven žádný poštovní program."));
 }

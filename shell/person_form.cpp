@@ -27,14 +27,18 @@ void MainFrame::Formular1Click()
         writePersonForm(person, lines, blank, *this, display);
         showReportText(rich, &lines);
     };
+    // Every form asked for goes out as one job, each on pages of its own: a printer that writes
+    // a file writes each job over the one before.
     auto printFormsOf = [&](auto wanted) {
         if (!session.tree() || !textFORM->PrintDialog1.Execute())
             return;
+        std::vector<std::vector<std::string>> forms;
         for (Clovek* person = session.tree()->firstPerson; person; person = person->chainNext)
             if (wanted(*person)) {
                 writeForm(*person, false);
-                rich.Print("Formular osoby");
+                forms.push_back(rich.Lines.lines());
             }
+        rich.PrintEach("Formular osoby", forms);
     };
 
     switch (formularFORM->ShowModal()) {
@@ -64,10 +68,12 @@ void MainFrame::Formular1Click()
     case mrRetry: {
         const Clovek empty;
         writeForm(empty, true);
-        // The copies are counted here, one job each, so each is printed once.
-        if (PrintDialog1.Execute())
-            for (int i = 0; i < PrintDialog1.Copies; ++i)
-                rich.Print("Prazdny formular", 1);
+        // The copies are counted here, each a form of the one job, so each is printed once.
+        if (PrintDialog1.Execute() && PrintDialog1.Copies > 0)
+            rich.PrintEach("Prazdny formular",
+                           std::vector<std::vector<std::string>>(static_cast<size_t>(PrintDialog1.Copies),
+                                                                 rich.Lines.lines()),
+                           1);
         break;
     }
     case mrCancel:

@@ -33,6 +33,14 @@ void MainFrame::openTreeFile(const std::string& path)
         ShowMessage(langText("chyby", "souborNenalezen", "Soubor nenalezen!"));
         return;
     }
+    // A tree another running copy has open is refused before the open one is asked about or
+    // dropped: the person would lose the work for a tree that never comes.
+    if (!session.reserve(path))
+        return;
+    struct Reserved {
+        TreeSession& session;
+        ~Reserved() { session.dropReservation(); }
+    } reserved{session};
     if (!closeTreeAsking("ulozitPredOtevrenim", "Uložit aktuální lipoveta před otevřením jiného?") ||
         session.tree())
         return;

@@ -1,5 +1,6 @@
 #include "shell/settings.h"
 
+#include "system/codec.h"
 #include "system/exceptions.h"
 #include "system/inifile.h"
 
@@ -125,7 +126,9 @@ void Nastaveni::load(const std::string& programFolder)
             break;
         }
         case Binding::Text:
-            textOf(*this, b) = ini.ReadString(b.section, b.key, textOf(defaults, b));
+            textOf(*this, b) = ini.ValueExists(b.section, b.key)
+                                   ? textWithoutReferences(ini.ReadString(b.section, b.key, ""))
+                                   : textOf(defaults, b);
             break;
         }
     }
@@ -160,7 +163,8 @@ void Nastaveni::save(const std::string& programFolder) const
             ini.WriteInteger(b.section, b.key, itemIndexOf(this->*b.sortKey));
             break;
         case Binding::Text:
-            ini.WriteString(b.section, b.key, textOf(*this, b));
+            // A path or a quick text may hold any letter; the file's code page holds few of them.
+            ini.WriteString(b.section, b.key, textWithReferences(textOf(*this, b)));
             break;
         }
     }

@@ -65,7 +65,8 @@ struct Nastaveni {
     // range turned round gives the default range.
     void load(const std::string& programFolder);
     // Writes every setting into the settings file, keeping the sections and keys the program
-    // does not know; through a temporary file renamed over the old one. Raises EInOutError.
+    // does not know; through a temporary file renamed over the old one. Texts keep every letter
+    // as a tree file does: one the code page lacks stands as "&#N;". Raises EInOutError.
     void save(const std::string& programFolder) const;
 
     // Puts a path at the front of the recent files; a path already listed moves to the front

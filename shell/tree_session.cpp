@@ -55,7 +55,11 @@ TreeSession::~TreeSession() = default;
 
 TreeSession::Opening TreeSession::open(const std::string& fileName)
 {
-    if (!claim(fileName))
+    const bool reserved = reserved_.on(fileName);
+    if (reserved)
+        hold_.takeOver(reserved_);
+    dropReservation();
+    if (!reserved && !claim(fileName))
         return Opening::heldElsewhere;
     emptyWorkingFolder();
     adopt(std::make_unique<Rod>(fileName));
@@ -288,8 +292,39 @@ bool TreeSession::keepDamagedFile()
     return true;
 }
 
+bool TreeSession::reserve(const std::string& fileName)
+{
+    dropReservation();
+    reservedFile_ = fileName;
+    // This copy's already: the close hands it over instead of letting it go. A second name of
+    // the open tree's file is locked by this copy too: the open takes it once the close let go.
+    const FileStamp asked = fileStampOf(fileName);
+    const FileStamp open = tree_ ? fileStampOf(tree_->fileName) : FileStamp{};
+    if (hold_.on(fileName) || savingHold_.on(fileName) ||
+        (open.exists && asked.exists && open.device == asked.device && open.inode == asked.inode))
+        return true;
+    if (reserved_.claim(fileName) != TreeFileHold::Claim::heldElsewhere)
+        return true;
+    reservedFile_.clear();
+    tellHeldElsewhere(fileName);
+    return false;
+}
+
+void TreeSession::dropReservation()
+{
+    reserved_.release();
+    reservedFile_.clear();
+}
+
 void TreeSession::close()
 {
+    // The file to be opened next may be the one closed now, or one its save has just taken.
+    if (!reservedFile_.empty() && !reserved_.on(reservedFile_)) {
+        if (hold_.on(reservedFile_))
+            reserved_.takeOver(hold_);
+        else if (savingHold_.on(reservedFile_))
+            reserved_.takeOver(savingHold_);
+    }
     tree_.reset();
     fileOnDisk_.clear();
     mediaMissingAtOpen_.clear();
@@ -325,12 +360,17 @@ bool TreeSession::claim(const std::string& fileName)
 {
     if (hold_.claim(fileName) != TreeFileHold::Claim::heldElsewhere)
         return true;
+    tellHeldElsewhere(fileName);
+    return false;
+}
+
+void TreeSession::tellHeldElsewhere(const std::string& fileName)
+{
     ShowMessage(window_.texts().langText(
                     "chyby", "otevrenJinouKopii",
                     "Tento lipoveta má právě otevřený jiná běžící kopie programu, proto jej nelze "
                     "otevřít:") +
                 " " + fileName);
-    return false;
 }
 
 bool TreeSession::mayWrite()
@@ -345,7 +385,10 @@ bool TreeSession::mayWrite()
                            "Soubor lipoveta mezitím změnil jiný program. Opravdu jej přepsat?") +
             "\n" + fileName);
     }
-    // A name this copy does not hold yet: Save As, or the first save of a new tree.
+    // A name this copy does not hold yet: Save As, or the first save of a new tree; or the file
+    // held for the open that asked for this save.
+    if (reserved_.on(fileName))
+        savingHold_.takeOver(reserved_);
     if (savingHold_.claim(fileName) != TreeFileHold::Claim::heldElsewhere)
         return true;
     ShowMessage(texts.langText("chyby", "ulozeniDoOtevrenehoJinde",

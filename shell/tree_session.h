@@ -69,6 +69,12 @@ public:
     // as it can be read, the person is told what was read otherwise or left out, and the first
     // save keeps the damaged file beside the new one and no stored copy of its folder is lost.
     Opening open(const std::string& fileName);
+    // Before the open tree is let go for the tree of `fileName`: false, the person told, when
+    // another running copy has that file open. Otherwise the file is held for this copy until
+    // `open` reads it or the reservation is dropped, so no copy takes it between the question
+    // about the open tree and the read; the open tree's own file stays held through its close.
+    bool reserve(const std::string& fileName);
+    void dropReservation();
     // A tree made elsewhere (new, or imported) becomes the open one, attached to the window for
     // undo. The working folder is left as it is.
     void adopt(std::unique_ptr<Rod> tree);
@@ -107,6 +113,7 @@ private:
     void readOldFormat(const std::string& fileName);
     // Before a tree is read: false (the person told) when another running copy has it open.
     bool claim(const std::string& fileName);
+    void tellHeldElsewhere(const std::string& fileName);
     // Before a save: false (the person told or asked) when the save must not go ahead: another
     // copy has the file open, or another program changed it and the person keeps that change.
     bool mayWrite();
@@ -141,7 +148,10 @@ private:
     FileStamp damagedStamp_;
     std::string damagedCopy_;
     // The lock of the tree's file, held from its read to the close; `savingHold_` takes the lock
-    // of a new name for the length of a save under it.
+    // of a new name for the length of a save under it; `reserved_` that of the file to be opened
+    // next, named `reservedFile_`, from before the open tree is closed.
     TreeFileHold hold_;
     TreeFileHold savingHold_;
+    TreeFileHold reserved_;
+    std::string reservedFile_;
 };

@@ -284,29 +284,54 @@ void appendAsCp1250WithReferences(std::string& out, std::string_view utf8)
         appendConverted<true, false>(out, utf8);
 }
 
-void appendCp1250WithReferencesAsUtf8(std::string& out, std::string_view bytes)
+namespace {
+
+// The references of `text` read into letters, the text between them put by `appendPlain`.
+template<typename AppendPlain>
+void appendResolvingReferences(std::string& out, std::string_view text, AppendPlain appendPlain)
 {
     size_t amp;
-    if (bytes.empty() || !std::memchr(bytes.data(), '&', bytes.size()) ||
-        (amp = bytes.find("&#")) == std::string_view::npos) {
-        appendCp1250ToUtf8(out, bytes);
+    if (text.empty() || !std::memchr(text.data(), '&', text.size()) ||
+        (amp = text.find("&#")) == std::string_view::npos) {
+        appendPlain(out, text);
         return;
     }
     while (amp != std::string_view::npos) {
-        appendCp1250ToUtf8(out, bytes.substr(0, amp));
-        bytes.remove_prefix(amp);
+        appendPlain(out, text.substr(0, amp));
+        text.remove_prefix(amp);
         char32_t cp;
         size_t length;
-        if (readReference(bytes, cp, length)) {
+        if (readReference(text, cp, length)) {
             appendUtf8(out, cp);
-            bytes.remove_prefix(length);
+            text.remove_prefix(length);
         } else {
             out += '&';
-            bytes.remove_prefix(1);
+            text.remove_prefix(1);
         }
-        amp = bytes.find("&#");
+        amp = text.find("&#");
     }
-    appendCp1250ToUtf8(out, bytes);
+    appendPlain(out, text);
+}
+
+} // namespace
+
+void appendCp1250WithReferencesAsUtf8(std::string& out, std::string_view bytes)
+{
+    appendResolvingReferences(out, bytes, appendCp1250ToUtf8);
+}
+
+std::string textWithReferences(std::string_view utf8)
+{
+    std::string bytes;
+    appendAsCp1250WithReferences(bytes, utf8);
+    return cp1250ToUtf8(bytes);
+}
+
+std::string textWithoutReferences(std::string_view text)
+{
+    std::string out;
+    appendResolvingReferences(out, text, [](std::string& to, std::string_view plain) { to.append(plain); });
+    return out;
 }
 
 std::string cp1250WithReferencesToUtf8(std::string_view bytes)

@@ -41,6 +41,11 @@ void appendAsCp1250WithReferences(std::string& out, std::string_view utf8);
 // code page lacks, and "&#729;", the tree writer's "˙" past a run of seven); any other "&#..."
 // stays as text, as a file from an older version meant it.
 std::string cp1250WithReferencesToUtf8(std::string_view bytes);
+// The same text still in UTF-8, for a value that a file of the code page keeps among other
+// text (a setting): written as Windows-1250, it is the bytes a tree file holds, and
+// textWithoutReferences gives back exactly the text it was made from.
+std::string textWithReferences(std::string_view utf8);
+std::string textWithoutReferences(std::string_view text);
 // The same two appended to `out`, for text converted into one buffer used again and again.
 void appendCp1250ToUtf8(std::string& out, std::string_view bytes);
 void appendCp1250WithReferencesAsUtf8(std::string& out, std::string_view bytes);

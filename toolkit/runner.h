@@ -1,6 +1,7 @@
 #pragma once
 // What waits for a person: modal windows, message boxes, common dialogs, pop-up menus and the
 // printer. The program installs the Qt runner; tests install a ScriptedRunner.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct TFont;
 struct PrintJob {
     std::string title;
     std::vector<std::string> lines;
+    // Indexes of the lines that begin a page of their own: a job of several texts (forms) is one
+    // job, so a printer that writes a file keeps every text, each on its own pages.
+    std::vector<size_t> newPageAt;
     std::string fontName;
     int fontSize = 10;
     int margin = 0; // pixels of border around the text

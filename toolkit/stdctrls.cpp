@@ -321,10 +321,22 @@ TRichEdit::TRichEdit(TWinControl* parent, std::string name) : TMemo(parent, std:
 
 void TRichEdit::Print(const std::string& jobName, int copies)
 {
+    PrintEach(jobName, {Lines.lines()}, copies);
+}
+
+void TRichEdit::PrintEach(const std::string& jobName, const std::vector<std::vector<std::string>>& texts,
+                          int copies)
+{
+    if (texts.empty())
+        return;
     PrintJob job;
     job.copies = copies;
     job.title = jobName;
-    job.lines = Lines.lines();
+    for (const auto& text : texts) {
+        if (&text != &texts.front())
+            job.newPageAt.push_back(job.lines.size());
+        job.lines.insert(job.lines.end(), text.begin(), text.end());
+    }
     job.fontName = Font.Name;
     job.fontSize = Font.Size;
     job.margin = BorderWidth;

@@ -135,6 +135,10 @@ public:
     // Prints the lines as a job of this name, BorderWidth pixels from the paper's edges;
     // `copies` 0 prints as many copies as the print dialog asked for.
     void Print(const std::string& jobName, int copies = 0);
+    // Prints the texts as one job of this name, in this edit's font and border, each text
+    // beginning on a page of its own; nothing when there is none.
+    void PrintEach(const std::string& jobName, const std::vector<std::vector<std::string>>& texts,
+                   int copies = 0);
     const char* ClassName() const override { return "TRichEdit"; }
 };
 

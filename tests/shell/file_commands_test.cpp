@@ -1,6 +1,7 @@
 // New, Open, Save, Save As, Close and Exit with their questions, the recent files and the
 // general tab, as a person uses them.
 #include "forms/ano_ne_form.h"
+#include "forms/ano_ne_storno_form.h"
 #include "forms/hromadne_mazani_form.h"
 #include "model/clovek.h"
 #include "model/group.h"
@@ -368,6 +369,46 @@ TEST_F(FileCommands, ATreeAnotherRunningCopyHasOpenIsNeitherOpenedNorSavedOver)
     EXPECT_EQ(third.claim(shared), TreeFileHold::Claim::heldElsewhere);
     hl().closeTree();
     EXPECT_EQ(third.claim(shared), TreeFileHold::Claim::held);
+}
+
+TEST_F(FileCommands, AHeldTreeIsRefusedBeforeTheOpenOneIsAskedAboutOrDropped)
+{
+    const std::string shared = treeFile("drzeny.rod");
+    auto otherCopy = std::make_unique<TreeFileHold>();
+    ASSERT_EQ(otherCopy->claim(shared), TreeFileHold::Claim::held);
+    newTreeWithAPerson();
+    Rod* work = hl().session.tree();
+    hl().settings.addRecentFile(shared);
+    hl().updateRecentFilesMenu();
+
+    // "No" would drop the work; it is never asked. Once the other copy has ended, no copy can
+    // take the tree while the question is on the screen, nor when it is opened again.
+    TreeFileHold late;
+    const auto noWhileHeld = [&](TForm&) {
+        EXPECT_EQ(late.claim(shared), TreeFileHold::Claim::heldElsewhere);
+        user::click(anoNeStorno->neBT);
+    };
+    script.file(shared).modal("Kinvelor", noWhileHeld);
+    user::click(hl().layout().Otevrit1);
+    user::click(hl().layout().soubor1);
+    EXPECT_EQ(hl().session.tree(), work);
+    EXPECT_EQ(work->personCount(), 1);
+    EXPECT_EQ(script.windowsShown(), (Lines{"OpenDialogROD"}));
+    EXPECT_EQ(script.unusedAnswers().size(), 1u);
+    ASSERT_EQ(script.messageTexts().size(), 2u);
+    EXPECT_NE(script.messageTexts()[1].find("jiná běžící kopie programu"), std::string::npos);
+
+    otherCopy.reset();
+    script.clearRecords();
+    script.modal("Kinvelor", noWhileHeld);
+    hl().openTreeFile(shared);
+    hl().session.tree()->addNewPerson(std::make_unique<Clovek>());
+    user::click(hl().layout().soubor1);
+    ASSERT_TRUE(hl().session.tree());
+    EXPECT_EQ(hl().session.tree()->fileName, shared);
+    EXPECT_EQ(late.claim(shared), TreeFileHold::Claim::heldElsewhere);
+    EXPECT_TRUE(script.messageTexts().empty());
+    EXPECT_TRUE(script.unusedAnswers().empty());
 }
 
 TEST_F(FileCommands, ASaveAsksBeforeReplacingAFileAnotherProgramChanged)

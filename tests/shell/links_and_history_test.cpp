@@ -126,6 +126,35 @@ TEST_F(LinksAndHistory, WebPagesKeepTheirSchemeAndAddressesReachTheOpenerWhole)
                      "[mailto:jiří@ex.cz; rm -rf ~]", "[HTTP://EXAMPLE.CZ]"}));
 }
 
+// A tree from someone else may hold any address: only a web page or a bare mail address leaves.
+TEST_F(LinksAndHistory, OnlyAWebPageOrABareMailAddressReachesTheOpener)
+{
+    Clovek* p = add("Jan");
+    showWholeTree();
+    visit(p);
+    const std::string record = recordOpener();
+    DalsiSheet& s = hl().editor.dalsiSheet;
+    size_t opened = 0;
+    const auto open = [&](TButton& button) {
+        button.OnClick();
+        waitForLines(record, ++opened); // each waits for the one before: the record keeps the order
+    };
+    p->web1 = "file:///etc/passwd";
+    p->web2 = "smb://server/share/x.exe";
+    p->email1 = "jan@example.cz?attach=/etc/passwd";
+    p->email2 = "jan@example.cz%3Fattach=/etc/passwd";
+    for (TButton* button : {&s.otevriWWW1BT, &s.otevriWWW2BT, &s.napis1BT, &s.napis2BT})
+        open(*button);
+    p->email1 = "?attach=@/etc/passwd"; // no address before the "?": nothing opens
+    s.napis1BT.OnClick();
+    p->web1 = "https://example.cz/?q=1";
+    open(s.otevriWWW1BT);
+    EXPECT_EQ(
+        waitForLines(record, opened),
+        (Lines{"[http://file:///etc/passwd]", "[http://smb://server/share/x.exe]", "[mailto:jan@example.cz]",
+               "[mailto:jan@example.cz%253Fattach=/etc/passwd]", "[https://example.cz/?q=1]"}));
+}
+
 // An opener that ends in failure, as one does with no program set up for the address.
 TEST_F(LinksAndHistory, ALinkNoProgramOpensIsTold)
 {

@@ -100,6 +100,23 @@ TEST_F(TextOfPersons, StornoShowsNoTextWindow)
     EXPECT_EQ(script.windowsShown().size(), 1u);
 }
 
+namespace {
+
+// The forms of a print job, each from a line that begins a page of its own.
+std::vector<Lines> formsOf(const PrintJob& job)
+{
+    std::vector<Lines> forms;
+    auto ends = job.newPageAt;
+    ends.push_back(job.lines.size());
+    for (size_t from = 0; size_t to : ends)
+        forms.emplace_back(job.lines.begin() + static_cast<long>(std::exchange(from, to)),
+                           job.lines.begin() + static_cast<long>(to));
+    return forms;
+}
+
+} // namespace
+
+// A printer that writes a file keeps only its last job: the forms asked for are one job.
 TEST_F(TextOfPersons, FormsArePrintedBelowTheShareOnlyAndBlankOnesOncePerCopy)
 {
     Clovek* little = addPerson("Málo", "Vyplněný");
@@ -108,7 +125,19 @@ TEST_F(TextOfPersons, FormsArePrintedBelowTheShareOnlyAndBlankOnesOncePerCopy)
     showWholeTree();
     little->percentFilled = 49;
     half->percentFilled = 50;
-    much->percentFilled = 90;
+    much->percentFilled = 10;
+    // The first names of the persons in the job's forms, a form each, in alphabetical order.
+    const auto printedForms = [&] {
+        EXPECT_EQ(script.printed().size(), 1u);
+        Lines names;
+        for (const Lines& form : formsOf(script.printed().at(0)))
+            for (const Clovek* p : {little, half, much})
+                for (const std::string& line : form)
+                    if (line.find(p->firstName.str() + " Vyplněný") != std::string::npos)
+                        names.push_back(p->firstName);
+        std::sort(names.begin(), names.end());
+        return names;
+    };
 
     script.press("formularFORM", "tiskniDleProcentBT");
     script.modal("meneNezFORM", [](TForm&) {
@@ -117,23 +146,27 @@ TEST_F(TextOfPersons, FormsArePrintedBelowTheShareOnlyAndBlankOnesOncePerCopy)
     });
     script.confirmPrint(true);
     user::click(hl().layout().Formular1);
-    ASSERT_EQ(script.printed().size(), 1u);
+    EXPECT_EQ(printedForms(), (Lines{"Hodně", "Málo"}));
     EXPECT_EQ(script.printed()[0].title, "Formular osoby");
     EXPECT_EQ(script.printed()[0].fontSize, 11);
-    const Lines& form = script.printed()[0].lines;
-    EXPECT_NE(std::find_if(form.begin(), form.end(),
-                           [](const std::string& l) { return l.find("Málo Vyplněný") != std::string::npos; }),
-              form.end());
     EXPECT_EQ(textFORM->textRICH.Font.Size, 8);
+
+    script.clearRecords();
+    script.press("formularFORM", "tiskniVseBT").confirmPrint(true);
+    user::click(hl().layout().Formular1);
+    EXPECT_EQ(printedForms(), (Lines{"Hodně", "Málo", "Půl"}));
 
     script.clearRecords();
     script.press("formularFORM", "tiskniPrazdneBT").confirmPrint(true, 3);
     user::click(hl().layout().Formular1);
-    ASSERT_EQ(script.printed().size(), 3u);
-    for (const PrintJob& job : script.printed()) {
-        EXPECT_EQ(job.title, "Prazdny formular");
-        EXPECT_EQ(job.copies, 1); // three jobs of one copy, not three of three
-    }
+    ASSERT_EQ(script.printed().size(), 1u);
+    EXPECT_EQ(script.printed()[0].title, "Prazdny formular");
+    EXPECT_EQ(script.printed()[0].copies, 1); // three forms of one copy, not three of three
+    const std::vector<Lines> blank = formsOf(script.printed()[0]);
+    ASSERT_EQ(blank.size(), 3u);
+    EXPECT_FALSE(blank[0].empty());
+    EXPECT_EQ(blank[1], blank[0]);
+    EXPECT_EQ(blank[2], blank[0]);
 
     script.clearRecords();
     script.press("formularFORM", "tiskniVseBT").confirmPrint(false);

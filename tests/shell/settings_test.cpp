@@ -117,6 +117,35 @@ TEST_F(Settings, RoundTripKeepsUnknownSectionsAndKeys)
     EXPECT_EQ(back.maxAge, 99);
 }
 
+TEST_F(Settings, EveryLetterOfAPathOrAQuickTextComesBackAsTheTreeFileKeepsIt)
+{
+    // A file written before: a typed "&#" that is no reference reads as it did.
+    writeCp1250Lines(iniPath(),
+                     {"[FVloz]", "F9=Praha – Žižkov &#65; &#x", "[posledni]", "posledni2=/a/b.rod"});
+    Nastaveni s;
+    s.load(program);
+    EXPECT_EQ(s.quickTexts[0], "Praha – Žižkov &#65; &#x");
+    EXPECT_EQ(s.recentFiles[1], "/a/b.rod");
+
+    s.recentFiles[0] = "/home/ana/Ørsted ñ 日本.rod";
+    s.quickTexts[1] = "Ærø, Ωmega 😀";
+    s.quickTexts[2] = "&#216; stays &#38;, & too";
+    s.languageFileName = "Ελληνικά.lan";
+    s.save(program);
+    const auto lines = readCp1250Lines(iniPath());
+    // Still the code page's text: the letters it lacks as the tree file writes them.
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "posledni1=/home/ana/&#216;rsted &#241; &#26085;&#26412;.rod"),
+        lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "F9=Praha – Žižkov &#38;#65; &#38;#x"), lines.end());
+
+    Nastaveni back;
+    back.load(program);
+    EXPECT_EQ(back.recentFiles, s.recentFiles);
+    EXPECT_EQ(back.quickTexts, s.quickTexts);
+    EXPECT_EQ(back.languageFileName, "Ελληνικά.lan");
+}
+
 TEST_F(Settings, DamagedFileFallsBackKeyByKeyAndClampsWhatNoControlShows)
 {
     writeCp1250Lines(iniPath(),

@@ -30,6 +30,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -877,10 +879,32 @@ void QtRenderer::print(const PrintJob& job)
     font.Size = job.fontSize;
     document.setDefaultFont(toQFont(font));
     document.setDocumentMargin(job.margin);
-    QStringList lines;
-    for (const std::string& l : job.lines)
-        lines << toQString(l);
-    document.setPlainText(lines.join('\n'));
+    document.setUndoRedoEnabled(false);
+    // Each text of the job as its own run of blocks; the first block of each after the first
+    // begins a new page.
+    QTextCursor cursor(&document);
+    std::vector<int> pageStarts;
+    std::vector<size_t> ends = job.newPageAt;
+    ends.push_back(job.lines.size());
+    size_t from = 0;
+    for (size_t k = 0; k < ends.size(); ++k) {
+        const size_t to = std::clamp(ends[k], from, job.lines.size());
+        if (k > 0) {
+            cursor.insertBlock();
+            pageStarts.push_back(cursor.blockNumber());
+        }
+        QStringList lines;
+        for (size_t i = from; i < to; ++i)
+            lines << toQString(job.lines[i]);
+        cursor.insertText(lines.join('\n'));
+        from = to;
+    }
+    for (const int block : pageStarts) {
+        QTextCursor start(document.findBlockByNumber(block));
+        QTextBlockFormat format = start.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        start.setBlockFormat(format);
+    }
     // A job that counts its copies itself is printed that many times, not times the dialog's.
     const int chosenCopies = d->printer->copyCount();
     if (job.copies > 0)
