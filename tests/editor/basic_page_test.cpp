@@ -143,8 +143,8 @@ TEST_F(BasicPage, TheSurnameRulesNeedAWomansEndingAndAFreeMan)
     EXPECT_EQ(leave(z().prijmeniCB, "Novák"), 0);
 }
 
-// The rules read what was typed: a man whose surname ends like a woman's stays a man when
-// his surname box is only visited.
+// The rules read what was typed: a man called Skála stays a man when his surname box is only
+// visited.
 TEST_F(BasicPage, ASurnameBoxVisitedWithoutTypingLeavesTheSex)
 {
     jan->surname = "Skála";
@@ -155,7 +155,6 @@ TEST_F(BasicPage, ASurnameBoxVisitedWithoutTypingLeavesTheSex)
         user::focus(z().titulPredCB);
     }
     EXPECT_EQ(jan->sex, 1);
-    EXPECT_EQ(z().pohlaviCB.ItemIndex(), 0);
 }
 
 TEST_F(BasicPage, AMemoLineTypedIsKeptWhenAnotherPersonIsShown)

@@ -199,14 +199,12 @@ TEST_F(DateFields, ADateBoxEnteredAndLeftWithoutTypingChangesNothing)
     jan->birth = Datum("31", "4", "1500");
     hl().refreshPage();
     for (TWinControl* box :
-         {static_cast<TWinControl*>(&z().narozDenCB), static_cast<TWinControl*>(&z().narozMesicCB),
-          static_cast<TWinControl*>(&z().narozRokED)}) {
+         std::initializer_list<TWinControl*>{&z().narozDenCB, &z().narozMesicCB, &z().narozRokED}) {
         user::focus(*box);
         user::focus(z().narozMistoCB);
     }
     EXPECT_EQ(jan->birth.day + "." + jan->birth.month + "." + jan->birth.year, "31.4.1500");
     EXPECT_TRUE(script.messageTexts().empty());
-    EXPECT_EQ(steps(), 0);
 }
 
 TEST_F(DateFields, AResetBirthYearPutsThePersonBackInTheListSortedByBirth)

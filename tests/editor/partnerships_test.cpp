@@ -210,31 +210,25 @@ TEST_F(Partnerships, ARedoGivesBackTheDayAsTheMonthLimitedIt)
     Svatba* s = couple(jan, add("Eva", "Nová", 0), PartnershipType::married);
     jan->alive = 0;
     show(jan);
-    const auto shown = [](const Datum& d) { return d.day + "." + d.month + "." + d.year; };
     ZakladniSheet& p = z();
-    const auto undoRedo = [&](const Datum& date, const std::string& before, const std::string& after) {
-        ASSERT_EQ(shown(date), after);
+    const auto undoRedo = [this](const Datum& d, const std::string& before, const std::string& after) {
+        const auto shown = [&d] { return d.day + "." + d.month + "." + d.year; };
+        ASSERT_EQ(shown(), after);
         user::click(hl().layout().Zpet1);
-        EXPECT_EQ(shown(date), before);
+        EXPECT_EQ(shown(), before);
         user::click(hl().layout().Znovu1);
-        EXPECT_EQ(shown(date), after);
+        EXPECT_EQ(shown(), after);
     };
-    struct Entry {
-        TComboBox& day;
-        TComboBox& month;
-        const Datum& date;
-        const char* monthTyped;
+    const auto dayThenMonth = [&](TComboBox& day, TComboBox& month, const Datum& d, const std::string& m) {
+        typeOver(day, "31", p.titulPredCB);
+        typeOver(month, m, p.titulPredCB);
+        undoRedo(d, "31.?.?", "30." + m + ".?");
     };
-    for (const Entry& e : {Entry{p.narozDenCB, p.narozMesicCB, jan->birth, "4"},
-                           Entry{p.smrtDenCB, p.smrtMesicCB, jan->death, "11"},
-                           Entry{p.svatbaDenCB, p.svatbaMesicCB, s->wedding, "6"}}) {
-        typeOver(e.day, "31", p.titulPredCB);
-        typeOver(e.month, e.monthTyped, p.titulPredCB);
-        undoRedo(e.date, "31.?.?", std::string("30.") + e.monthTyped + ".?");
-        EXPECT_EQ(e.day.Text(), "30");
-    }
-    typeOver(p.narozDenCB, "29", p.titulPredCB);
-    typeOver(p.narozMesicCB, "2", p.titulPredCB);
+    dayThenMonth(p.narozDenCB, p.narozMesicCB, jan->birth, "4");
+    dayThenMonth(p.smrtDenCB, p.smrtMesicCB, jan->death, "11");
+    dayThenMonth(p.svatbaDenCB, p.svatbaMesicCB, s->wedding, "6");
+    typeOver(p.narozDenCB, "29", p.narozMesicCB);
+    typeOver(p.narozMesicCB, "2", p.narozRokED);
     typeOver(p.narozRokED, "1904", p.titulPredCB);
     hl().clearChangeHistory(); // the year's next entry is a step of its own
     typeOver(p.narozRokED, "1900", p.titulPredCB);

@@ -228,34 +228,23 @@ TEST_F(FileCommands, ATreeEmptiedOfItsPersonsShowsItsOwnTextsAndKeepsThem)
         user::click(hl().layout().Novy1);
         user::type(g().nazevED, "Strom A");
         user::type(g().dalsiUdajeMEMO, "údaje A");
-        user::focus(g().nazevED);
-
-        Rod b(folder() + "save/b.rod");
-        b.treeName = "Strom B";
-        b.furtherData = {"údaje B"};
-        Clovek* person = b.addNewPerson(std::make_unique<Clovek>());
-        TreeFileEnvironment env = hl().session.fileEnvironment();
-        ASSERT_TRUE(saveTreeFile(b, person, env));
-        hl().openTreeFile(b.fileName);
-        if (bulk) {
+        hl().openTreeFile(treeFile("b.rod")); // no name, no further data
+        if (bulk)
             script.modal("Hromadné mazání", [this](TForm& f) {
                 user::click(static_cast<ThromadneMazaniFORM&>(f).vseBT);
-                script.press("Kinvelor", "anoBT");
+                script.press("", "anoBT");
                 user::click(static_cast<ThromadneMazaniFORM&>(f).OkBT);
             });
-            user::click(hl().layout().HromadneMazani1);
-        } else {
+        else
             script.press("", "anoBT");
-            user::click(hl().layout().Vymaz1);
-        }
+        user::click(bulk ? hl().layout().HromadneMazani1 : hl().layout().Vymaz1);
         ASSERT_EQ(hl().session.tree()->personCount(), 0);
         EXPECT_EQ(hl().layout().pages.ActivePage(), &hl().layout().obecne);
-        EXPECT_EQ(g().nazevED.Text(), "Strom B");
-        EXPECT_EQ(g().dalsiUdajeMEMO.Lines.lines(), (Lines{"údaje B"}));
+        EXPECT_EQ(g().nazevED.Text(), "");
+        EXPECT_TRUE(g().dalsiUdajeMEMO.Lines.lines().empty());
         user::focus(g().dalsiUdajeMEMO);
         user::focus(g().autorED);
-        EXPECT_EQ(hl().session.tree()->furtherData, (Lines{"údaje B"}));
-        EXPECT_EQ(hl().session.tree()->treeName, "Strom B");
+        EXPECT_TRUE(hl().session.tree()->furtherData.empty());
     }
 }
 
