@@ -106,7 +106,8 @@ void PersonEditor::jmenoCBExit()
 
 void PersonEditor::prijmeniCBExit()
 {
-    // A man called Skála, the box visited without typing, stays a man.
+    // A man whose surname ends like a woman's, made a man again by the person, stays one when
+    // the box is only visited.
     const bool typed = std::exchange(typedName, std::nullopt) == PersonField::surname;
     if (!currentPerson || !tree())
         return;
