@@ -141,15 +141,11 @@ TEST_F(BasicPage, TheSurnameRulesNeedAWomansEndingAndAFreeMan)
     EXPECT_EQ(leave(z().rodnePrijmeniCB, "Nováková"), 0);
     // Never the other way.
     EXPECT_EQ(leave(z().prijmeniCB, "Novák"), 0);
-}
-
-// The rules read what was typed: a man called Skála stays a man when his surname box is only
-// visited.
-TEST_F(BasicPage, ASurnameBoxVisitedWithoutTypingLeavesTheSex)
-{
-    jan->surname = "Skála";
-    jan->birthSurname = "Petrová";
+    // Only a name typed: a man the rule made a woman and the person a man again stays one when
+    // his name boxes are only visited.
+    jan->surname = "Nová";
     hl().refreshPage();
+    user::pick(z().pohlaviCB, 0);
     for (TComboBox* box : {&z().prijmeniCB, &z().rodnePrijmeniCB}) {
         user::focus(*box);
         user::focus(z().titulPredCB);
