@@ -84,12 +84,17 @@ void PersonEditor::datePartExit(bool birth, char part)
     LifeDate b = boxes(*this, birth);
     if (!undoReplaying) {
         restoreLeftPart(*this, b.boxes, part);
-        const Datum typed = b.boxes.date;
-        // A refused entry's step takes the date put back, so that no redo brings the refused
-        // value again; a step left with nothing changed goes.
-        if (!(birth ? checkBirthDate(part) : checkDeathDate(part)))
+        // Only what was typed in this visit is checked and completed: a box entered and left
+        // leaves the date as it was.
+        if (editedDate == &b.boxes.date) {
+            const Datum typed = b.boxes.date;
+            // A refused entry's step takes the date put back, and an accepted one the day as
+            // limited to its month, so that a redo gives back what the page showed after the
+            // entry; a step left with nothing changed goes.
+            if (birth ? checkBirthDate(part) : checkDeathDate(part))
+                limitDayToMonth(b.boxes, part);
             recordIfChanged(*this, b, part, typed);
-        limitDayToMonth(b.boxes, part);
+        }
     }
     editedDate = nullptr;
     b.boxes.weekday.Caption = b.boxes.date.weekdayName(texts());

@@ -17,8 +17,8 @@ void PersonEditor::bindFamilyEvents()
     z.matkaCB.OnExit = z.otecCB.OnExit;
     z.otecCB.OnEnter = [this] { otecCBEnter(); };
     z.matkaCB.OnEnter = [this] { matkaCBEnter(); };
-    z.otecBT.OnClick = [this] { otecBTClick(); };
-    z.matkaBT.OnClick = [this] { matkaBTClick(); };
+    z.otecBT.OnClick = [this] { runFamilyCommand(&PersonEditor::otecBTClick); };
+    z.matkaBT.OnClick = [this] { runFamilyCommand(&PersonEditor::matkaBTClick); };
     z.detiLIST.OnClick = [this] { detiLISTClick(); };
     z.detiLIST.OnDblClick = [this] { detiLISTDblClick(); };
     z.sourozenciLIST.OnDblClick = [this] { sourozenciLISTDblClick(); };
@@ -30,10 +30,10 @@ void PersonEditor::bindFamilyEvents()
         if (key == 13)
             sourozenciLISTDblClick();
     };
-    z.vytvorDiteBT.OnClick = [this] { vytvorDiteBTClick(); };
-    z.priradDiteBT.OnClick = [this] { priradDiteBTClick(); };
-    z.odeberDiteBT.OnClick = [this] { odeberDiteBTClick(); };
-    z.vytvorSourozenceBT.OnClick = [this] { vytvorSourozenceBTClick(); };
+    z.vytvorDiteBT.OnClick = [this] { runFamilyCommand(&PersonEditor::vytvorDiteBTClick); };
+    z.priradDiteBT.OnClick = [this] { runFamilyCommand(&PersonEditor::priradDiteBTClick); };
+    z.odeberDiteBT.OnClick = [this] { runFamilyCommand(&PersonEditor::odeberDiteBTClick); };
+    z.vytvorSourozenceBT.OnClick = [this] { runFamilyCommand(&PersonEditor::vytvorSourozenceBTClick); };
 }
 
 void PersonEditor::bindPartnershipEvents()

@@ -253,7 +253,8 @@ void PersonEditor::mediaCommentExit(MediaKind kind)
 {
     MediaRecord* current = currentMedia(kind);
     MediaTabControls c = controlsOf(*this, kind);
-    if (current)
+    // Only typing makes the memo's lines the record's comment: a visit stores nothing.
+    if (current && c.comment.Modified)
         current->comment.Assign(c.comment.Lines);
     c.comment.Modified = false;
 }

@@ -8,6 +8,7 @@
 #include "toolkit/lists.h"
 
 #include <string_view>
+#include <utility>
 
 void PersonEditor::storeTextField(PersonField which, const TComboBox& box, bool showsInList)
 {
@@ -26,8 +27,10 @@ void PersonEditor::storeTextField(PersonField which, const TComboBox& box, bool 
         sortPersonListAfterEditOf(currentPerson);
     updateHeading();
     // Successive keystrokes in one field of one person become one step in the tree's history.
-    if (!undoReplaying && old != text)
+    if (!undoReplaying && old != text) {
+        typedName = which;
         tree()->recordTextChange(currentPerson, std::string(field.stepKey), old, text);
+    }
 }
 
 void PersonEditor::jmenoCBChange()
@@ -96,26 +99,31 @@ void PersonEditor::makeWomanBySurname()
 
 void PersonEditor::jmenoCBExit()
 {
+    typedName.reset();
     if (currentPerson)
         refreshPercentFilled(currentPerson);
 }
 
 void PersonEditor::prijmeniCBExit()
 {
+    // A man whose surname ends like a woman's, made a man again by the person, stays one when
+    // the box is only visited.
+    const bool typed = std::exchange(typedName, std::nullopt) == PersonField::surname;
     if (!currentPerson || !tree())
         return;
     const std::string& surname = currentPerson->surname;
-    if (letterCount(surname) > 1 && surname.ends_with("á"))
+    if (typed && letterCount(surname) > 1 && surname.ends_with("á"))
         makeWomanBySurname();
     refreshPercentFilled(currentPerson);
 }
 
 void PersonEditor::rodnePrijmeniCBExit()
 {
+    const bool typed = std::exchange(typedName, std::nullopt) == PersonField::birthSurname;
     if (!currentPerson || !tree())
         return;
     // Any "ová" earlier in the name does not matter: Nováková is a woman's name too.
     const std::string& name = currentPerson->birthSurname;
-    if (letterCount(name) > 3 && name.ends_with("ová"))
+    if (typed && letterCount(name) > 3 && name.ends_with("ová"))
         makeWomanBySurname();
 }

@@ -103,15 +103,22 @@ void PersonEditor::partnershipDateExit(bool divorce, char part)
     PartnershipDate b = boxes(*this, *s, divorce);
     if (!undoReplaying) {
         restoreLeftPart(*this, b.boxes, part);
-        const Datum typed = b.boxes.date;
-        // A refused date refills the partner area, which shows its own weekdays; its step takes
-        // the date put back, as the birth's does.
-        if (!(divorce ? checkDivorceDate(part) : checkWeddingDate(part))) {
+        // Only what was typed in this visit is checked and completed: a box entered and left
+        // leaves the date as it was.
+        if (editedDate == &b.boxes.date) {
+            const Datum typed = b.boxes.date;
+            const bool accepted = divorce ? checkDivorceDate(part) : checkWeddingDate(part);
+            if (accepted)
+                limitDayToMonth(b.boxes, part);
+            // The step takes the date put back or the day as limited to its month: a redo gives
+            // back what the page showed after the entry.
             recordPartnershipDate(*this, *s, b, part, typed);
-            editedDate = nullptr;
-            return;
+            // A refused date refilled the partner area, which shows its own weekdays.
+            if (!accepted) {
+                editedDate = nullptr;
+                return;
+            }
         }
-        limitDayToMonth(b.boxes, part);
     }
     editedDate = nullptr;
     b.boxes.weekday.Caption = b.boxes.date.weekdayName(texts());

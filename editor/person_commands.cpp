@@ -116,7 +116,8 @@ void PersonEditor::selectPersonAfterDeletion(bool bulk)
             currentPerson = row->person;
         } else {
             showPerson(row->person);
-            paintPersonList();
+            // The deleted persons' children lost a parent, which counts in their shares.
+            showShares();
         }
         return;
     }

@@ -20,6 +20,7 @@
 #include "shell/wait_window.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,9 @@ public:
     // `field`, the list made from that person field alone is the one the tree keeps.
     void fillValueList(TComboBox& box, void (Rod::*values)(TStringList&) const, PersonTextField field = {});
     void makeWomanBySurname();
+    // The name box typed into since the last name box was left or a person shown: only a
+    // surname typed makes the rules above change the sex, not a visit to the box.
+    std::optional<PersonField> typedName;
     // The birth and death dates (editor/date_fields.cpp); `birth` picks the date, `part` is 'd',
     // 'm' or 'r' for the day, month or year box.
     void dateYearChange(bool birth);
@@ -328,6 +332,13 @@ public:
     void fillOccupationList(int row) override;
     // The completeness share of the person, into the list row and the page.
     void refreshPercentFilled(Clovek* person) override;
+    // The same for several persons, the list sorted and painted once.
+    void refreshPercentFilled(const std::vector<Clovek*>& persons);
+    // The list painted with the shares the persons hold, and sorted again when by the share.
+    void showShares();
+    // Runs a command of the children, siblings or parent buttons, then refreshes the share of
+    // every person whose parents it may have changed.
+    void runFamilyCommand(void (PersonEditor::*command)());
 
     // ---------------------------------------------------------------- kinship menus (editor/kinship_menu.cpp)
     // Hooks the items of the relatives submenu to their queries (from bindEvents).

@@ -13,6 +13,7 @@ void PersonEditor::showPerson(Clovek* person)
     ShowingPerson showing(*this);
     setShownPerson(person);
     editedDate = nullptr;
+    typedName.reset();
     if (port.showsNoPerson(window.pages.ActivePage()))
         window.pages.setActivePage(&window.zakladniUdaje);
     port.refreshPage();

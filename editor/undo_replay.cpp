@@ -86,6 +86,10 @@ void PersonEditor::showEditorPage(EditorPage page)
         window.pages.setActivePage(&window.doplnujiciTextyASoubory);
         break;
     }
+    // A page made active from code is not filled by its tab's change: a step that shows no
+    // person of its own (a user field's caption) would leave it showing whoever it showed
+    // last, and what is typed there would be stored into the current person.
+    port.refreshPage();
 }
 
 void PersonEditor::showPersonOfStep(Clovek* person)

@@ -311,9 +311,12 @@ void Rod::unlinkFromRelatives(Clovek* person)
         orphaned.push_back(child);
     }
     // Children that shared only this parent are siblings no more, as the saved file says and
-    // the next open would show; those sharing the other parent stay.
-    for (Clovek* child : orphaned)
+    // the next open would show; those sharing the other parent stay. A parent counts in a
+    // child's share of filled fields.
+    for (Clovek* child : orphaned) {
         child->pruneSiblings();
+        child->updatePercentFilled();
+    }
 }
 
 bool Rod::canChangeSex(const Clovek* person) const

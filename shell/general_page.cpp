@@ -1,5 +1,5 @@
 // The general tab: the tree's own texts, stored at every change (no undo step), and its
-// further-data lines, stored when the memo is left.
+// further-data lines, stored when the memo is left after a change.
 #include "model/rod.h"
 #include "shell/hlavni.h"
 #include "toolkit/keys.h"
@@ -9,6 +9,9 @@ void MainFrame::showGeneralPage()
     if (!session.tree())
         return;
     ObecneSheet& g = obecneSheet;
+    // Lines being typed are the open tree's; the fill must not take them away.
+    if (g.dalsiUdajeMEMO.Modified)
+        dalsiUdajeMEMOExit();
     g.nazevED.setText(session.tree()->treeName);
     g.autorED.setText(session.tree()->author);
     g.vytvorenoED.setText(session.tree()->createdText);
@@ -44,6 +47,11 @@ void MainFrame::spolupracovaliEDChange()
 
 void MainFrame::dalsiUdajeMEMOExit()
 {
-    if (session.tree())
-        session.tree()->furtherData = obecneSheet.dalsiUdajeMEMO.Lines.lines();
+    // A memo nobody typed into may still hold what it showed of another tree: only typing
+    // makes its lines the tree's.
+    TMemo& memo = obecneSheet.dalsiUdajeMEMO;
+    if (!session.tree() || !memo.Modified)
+        return;
+    memo.Modified = false;
+    session.tree()->furtherData = memo.Lines.lines();
 }

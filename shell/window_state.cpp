@@ -24,8 +24,9 @@ void MainFrame::enableControls(bool treeOpen, bool hasPersons)
         tab->setTabVisible(hasPersons);
     for (const TreePage& added : treePages_)
         added.page->setTabVisible(treeOpen);
-    if (session.tree())
-        fillTreePage(pages.ActivePage());
+    // A hidden tab hands its place to a neighbour, and a command may have chosen a page before:
+    // whichever page is active now shows the open tree.
+    pagesChange();
 
     Ulozit1.Enabled = UlozitBT.Enabled = hasPersons;
     UlozitJako1.Enabled = UlozitJakoBT.Enabled = hasPersons;

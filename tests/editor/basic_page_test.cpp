@@ -141,6 +141,16 @@ TEST_F(BasicPage, TheSurnameRulesNeedAWomansEndingAndAFreeMan)
     EXPECT_EQ(leave(z().rodnePrijmeniCB, "Nováková"), 0);
     // Never the other way.
     EXPECT_EQ(leave(z().prijmeniCB, "Novák"), 0);
+    // Only a name typed: a man the rule made a woman and the person a man again stays one when
+    // his name boxes are only visited.
+    jan->surname = "Nová";
+    hl().refreshPage();
+    user::pick(z().pohlaviCB, 0);
+    for (TComboBox* box : {&z().prijmeniCB, &z().rodnePrijmeniCB}) {
+        user::focus(*box);
+        user::focus(z().titulPredCB);
+    }
+    EXPECT_EQ(jan->sex, 1);
 }
 
 TEST_F(BasicPage, AMemoLineTypedIsKeptWhenAnotherPersonIsShown)

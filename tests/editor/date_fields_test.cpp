@@ -78,6 +78,15 @@ TEST_F(DateFields, LeavingTheMonthLimitsTheDayButLeavingTheDayDoesNot)
     user::focus(z().narozMistoCB);
     EXPECT_EQ(z().narozDenCB.Text(), "?");
     EXPECT_EQ(jan->birth.day, "?");
+
+    // A box entered and left without typing is neither limited nor checked (1500 is refused).
+    jan->birth = Datum("31", "4", "1500");
+    hl().refreshPage();
+    for (TWinControl* box : std::initializer_list<TWinControl*>{&z().narozMesicCB, &z().narozRokED}) {
+        user::focus(*box);
+        user::focus(z().narozMistoCB);
+    }
+    EXPECT_EQ(jan->birth.day + "." + jan->birth.year, "31.1500");
 }
 
 // A box showing "?" or a part is clicked into and typed into key by key: the part stored is the

@@ -516,3 +516,52 @@ TEST_F(FamilyPage, UndatedChildrenKeepTheirOrderThroughEverySaveAndOpen)
         user::click(hl().layout().Ulozit1);
     }
 }
+
+// A father or a mother counts in the share of filled fields: after each family command the
+// share held is the share shown, in the list and in its order by "%".
+TEST_F(Family, EveryFamilyCommandShowsTheShareThePersonNowHolds)
+{
+    Clovek* jan = add("Jan", "Kos", 1);
+    Clovek* eva = add("Eva", "Malá", 0);
+    hl().session.tree()->updateAllPercentFilled();
+    user::pick(hl().layout().setrid, 3);
+    show(jan);
+    script.press("", "anoBT");
+    user::click(z().otecBT);
+    EXPECT_EQ(jan->percentFilled, 27) << "a father made";
+
+    show(eva);
+    script.modal("", [](TForm& f) { f.ModalResult = mrNo; });
+    script.modal("", [jan](TForm&) {
+        user::pick(vyberDiteFORM->ListBox1, vyberDiteFORM->ListBox1.Items.IndexOfObject(jan));
+        user::doubleClick(vyberDiteFORM->ListBox1);
+    });
+    script.press("", "anoBT").press("", "zpetBT");
+    user::click(z().priradDiteBT);
+    EXPECT_EQ(jan->percentFilled, 36) << "a child assigned from the list";
+
+    show(jan);
+    script.press("", "anoBT");
+    user::click(z().vytvorDiteBT);
+    EXPECT_EQ(current()->percentFilled, 9) << "a child made";
+    show(jan);
+    script.press("", "anoBT").press("", "obaRodiceBT");
+    user::click(z().vytvorSourozenceBT);
+    EXPECT_EQ(current()->percentFilled, 18) << "a sibling made";
+    std::vector<int> shares;
+    for (Polozka* r = hl().personList.firstRow(); r; r = r->next)
+        shares.push_back(r->person->percentFilled);
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()) ||
+                std::is_sorted(shares.rbegin(), shares.rend()))
+        << "the new row has passed the child's";
+
+    show(eva);
+    user::pick(z().detiLIST, z().detiLIST.Items.IndexOfObject(jan));
+    script.press("", "anoBT");
+    user::click(z().odeberDiteBT);
+    EXPECT_EQ(jan->percentFilled, 27) << "a child removed";
+    show(jan->father);
+    script.press("", "anoBT");
+    user::click(hl().layout().Vymaz1);
+    EXPECT_EQ(jan->percentFilled, 18) << "a parent deleted";
+}

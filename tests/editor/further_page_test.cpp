@@ -123,10 +123,20 @@ TEST_F(FurtherPage, AUserFieldCaptionBelongsToTheTreeAndIsUndoneAlone)
     EXPECT_EQ(steps(), 1);
     script.press("", "stornoBT");
     user::click(d().user4BT);
+    // Undone with another person shown on another page: the page the step makes active shows
+    // that person, and a line typed there is theirs.
+    jan->setRegisterNotes({"Matrika N 39"});
+    user::selectTab(hl().layout().pages, hl().layout().zakladniUdaje);
+    hl().editor.showPersonOfStep(eva);
     user::click(hl().layout().Zpet1);
     EXPECT_EQ(hl().session.tree()->userCaption4, "Uživ.def.:");
     EXPECT_EQ(d().user4LB.Caption, "Uživ.def.:");
     EXPECT_EQ(hl().session.tree()->userCaption3, "Uživ.def.:");
+    EXPECT_EQ(d().idED.Text(), "1");
+    user::type(d().matrikyMEMO, "sv. 2");
+    user::focus(d().vyznaniCB);
+    EXPECT_EQ(eva->registerNotes(), (std::vector<std::string>{"sv. 2"}));
+    EXPECT_EQ(jan->registerNotes(), (std::vector<std::string>{"Matrika N 39"}));
 }
 
 TEST_F(FurtherPage, AnIdentifierInUseIsRefusedUntilAFreeOneIsTyped)

@@ -100,6 +100,10 @@ TEST_F(MediaTabs, TypingANameOrYearReSortsOnlyInItsOwnOrder)
     user::focus(f().nazevFotoED);
     EXPECT_EQ(hl().editor.currentPhoto->comment.lines(), (std::vector<std::string>{"Léto"}));
     EXPECT_EQ(steps(), 0); // media edits are never undo steps
+    hl().editor.currentPhoto->comment.Add("1920"); // not what the memo shows
+    user::focus(f().komentarFotoMEMO);
+    user::focus(f().nazevFotoED);
+    EXPECT_EQ(hl().editor.currentPhoto->comment.lines(), (std::vector<std::string>{"Léto", "1920"}));
 }
 
 TEST_F(MediaTabs, RemovingFromThePersonKeepsThePhotoInTheTreeAndItsCopy)

@@ -202,6 +202,39 @@ TEST_F(Partnerships, EveryDatePartAndPartnershipTextIsUndoneIntoItsOwnBox)
     EXPECT_EQ(s->place + s->officiant + s->witnesses, "");
 }
 
+// A day limited to its month when the month or the year is left is what the redo of the entry
+// gives back; its undo gives back the date before it.
+TEST_F(Partnerships, ARedoGivesBackTheDayAsTheMonthLimitedIt)
+{
+    Clovek* jan = add("Jan", "Kos", 1);
+    Svatba* s = couple(jan, add("Eva", "Nová", 0), PartnershipType::married);
+    jan->alive = 0;
+    show(jan);
+    ZakladniSheet& p = z();
+    const auto undoRedo = [this](const Datum& d, const std::string& before, const std::string& after) {
+        const auto shown = [&d] { return d.day + "." + d.month + "." + d.year; };
+        ASSERT_EQ(shown(), after);
+        user::click(hl().layout().Zpet1);
+        EXPECT_EQ(shown(), before);
+        user::click(hl().layout().Znovu1);
+        EXPECT_EQ(shown(), after);
+    };
+    const auto dayThenMonth = [&](TComboBox& day, TComboBox& month, const Datum& d, const std::string& m) {
+        typeOver(day, "31", p.titulPredCB);
+        typeOver(month, m, p.titulPredCB);
+        undoRedo(d, "31.?.?", "30." + m + ".?");
+    };
+    dayThenMonth(p.narozDenCB, p.narozMesicCB, jan->birth, "4");
+    dayThenMonth(p.smrtDenCB, p.smrtMesicCB, jan->death, "11");
+    dayThenMonth(p.svatbaDenCB, p.svatbaMesicCB, s->wedding, "6");
+    typeOver(p.narozDenCB, "29", p.narozMesicCB);
+    typeOver(p.narozMesicCB, "2", p.narozRokED);
+    typeOver(p.narozRokED, "1904", p.titulPredCB);
+    hl().clearChangeHistory(); // the year's next entry is a step of its own
+    typeOver(p.narozRokED, "1900", p.titulPredCB);
+    undoRedo(jan->birth, "29.2.1904", "28.2.1900");
+}
+
 TEST_F(Partnerships, ReorderingMovesOnlyThisPersonsListAndDeletingEmptiesTheHistory)
 {
     Clovek* jan = add("Jan", "Kos", 1);

@@ -2,6 +2,7 @@
 // general tab, as a person uses them.
 #include "forms/ano_ne_form.h"
 #include "forms/ano_ne_storno_form.h"
+#include "forms/hromadne_mazani_form.h"
 #include "model/clovek.h"
 #include "model/group.h"
 #include "model/media.h"
@@ -216,6 +217,35 @@ TEST_F(FileCommands, GeneralTabShowsAndStoresTheTreesTexts)
     user::type(g().dalsiUdajeMEMO, "Y");
     user::focus(g().nazevED);
     EXPECT_EQ(hl().session.tree()->furtherData[0], "XYřádek 1");
+}
+
+// A tree emptied of its persons shows its own texts on the general tab that its deletion makes
+// active, whichever tree that tab showed last; and a visit to the memo stores nothing.
+TEST_F(FileCommands, ATreeEmptiedOfItsPersonsShowsItsOwnTextsAndKeepsThem)
+{
+    for (const bool bulk : {false, true}) {
+        SCOPED_TRACE(bulk ? "bulk delete" : "F8");
+        user::click(hl().layout().Novy1);
+        user::type(g().nazevED, "Strom A");
+        user::type(g().dalsiUdajeMEMO, "údaje A");
+        hl().openTreeFile(treeFile("b.rod")); // no name, no further data
+        if (bulk)
+            script.modal("Hromadné mazání", [this](TForm& f) {
+                user::click(static_cast<ThromadneMazaniFORM&>(f).vseBT);
+                script.press("", "anoBT");
+                user::click(static_cast<ThromadneMazaniFORM&>(f).OkBT);
+            });
+        else
+            script.press("", "anoBT");
+        user::click(bulk ? hl().layout().HromadneMazani1 : hl().layout().Vymaz1);
+        ASSERT_EQ(hl().session.tree()->personCount(), 0);
+        EXPECT_EQ(hl().layout().pages.ActivePage(), &hl().layout().obecne);
+        EXPECT_EQ(g().nazevED.Text(), "");
+        EXPECT_TRUE(g().dalsiUdajeMEMO.Lines.lines().empty());
+        user::focus(g().dalsiUdajeMEMO);
+        user::focus(g().autorED);
+        EXPECT_TRUE(hl().session.tree()->furtherData.empty());
+    }
 }
 
 TEST_F(FileCommands, ASaveThatFailsKeepsTheTreeOpenAtCloseAndAtExit)
