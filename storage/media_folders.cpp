@@ -254,7 +254,7 @@ bool copyMedium(const std::string& fromFolder, const std::string& toFolder, cons
 }
 
 bool storeMedium(const std::string& fromFolder, const std::string& toFolder, const std::string& name,
-                 FileId* onDisk, bool fromCompanion)
+                 FileId* onDisk, bool fromCompanion, const WorkingCopies* known, FileVersion* ownFile)
 {
     const std::string from = joinPath(fromFolder, name);
     const std::string to = joinPath(toFolder, name);
@@ -284,6 +284,18 @@ bool storeMedium(const std::string& fromFolder, const std::string& toFolder, con
             *onDisk = FileId{info.st_dev, info.st_ino};
         return true;
     }
+    // A file of its own: a stored copy that holds its bytes takes the place of a copy.
+    const FileVersion version = fileVersionOf(info);
+    if (known) {
+        const auto [storedCopy, storedVersion] = known->storedCopyOf(name, version);
+        if (!storedCopy.empty() && sameBytes(from, storedCopy) && addSecondName(storedCopy, to)) {
+            if (onDisk)
+                *onDisk = storedVersion.id;
+            if (ownFile)
+                *ownFile = version;
+            return true;
+        }
+    }
     const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (source < 0) {
         const int err = errno;
@@ -297,6 +309,8 @@ bool storeMedium(const std::string& fromFolder, const std::string& toFolder, con
     } closer{source};
     replaceFile(
         to, [source](int fd) { return copyDescriptor(source, fd); }, false);
+    if (ownFile)
+        *ownFile = version;
     return true;
 }
 
@@ -313,14 +327,14 @@ bool fetchMedium(const std::string& companionFolder, const std::string& workingF
         if (source.empty() || ::access(source.c_str(), R_OK) != 0)
             return false;
     }
-    const FileVersion stored = equal ? fileVersionOf(source) : FileVersion{};
     // The working copy is a scratch name of one that the companion folder keeps: syncing it to
     // the disk protects nothing. A save syncs what it stores.
     const std::string working = joinPath(workingFolder, name);
     const bool linked = linkOrCopyFile(source, working, false);
-    // A copy equals the stored copy when that did not change while it was read.
-    if (equal && source == joinPath(companionFolder, name) && (linked || fileVersionOf(source) == stored))
-        *equal = WorkingCopies::Equal{linked ? stored : fileVersionOf(working), stored};
+    // A second name is the stored copy itself, which a save gives one more name; only a copy is
+    // a file of its own to be noted.
+    if (equal && !linked && source == joinPath(companionFolder, name))
+        *equal = WorkingCopies::Equal{fileVersionOf(working), fileVersionOf(source)};
     return true;
 }
 

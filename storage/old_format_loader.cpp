@@ -413,8 +413,8 @@ void OldFormatLoader::readOldMedia(Clovek& p, const std::string& tag, const OldM
     // taken, rather than any left behind.
     int count;
     if (const std::string& value = lines_.next(); !tryStrToInt(value, count)) {
-        damage_.push_back(DamageNote{lines_.number(), TreeDamage::notANumber, tag, value, &p,
-                                     false, DamageOutcome::readByShape});
+        damage_.push_back(DamageNote{lines_.number(), TreeDamage::notANumber, tag, value, &p, false,
+                                     DamageOutcome::readByShape});
         count = INT_MAX;
     }
     // Only the media that exist are converted, so a count read from the file never makes the

@@ -77,7 +77,7 @@ enum class DamageOutcome : uint8_t {
     byKind, // as the kind of damage goes
     recordLeftOut, // a medium's record is left out; its stored copy stays, as one no record names
     readByShape, // a count that is no number: its list is read as long as its lines have the list's
-                 // shape, up to the next key
+    // shape, up to the next key
     passedOver, // the lines up to the next key are passed over
     freeNumber, // the person got a free number
 };

@@ -174,8 +174,9 @@ public:
             damaged(TreeDamage::cutShort);
         if (!readWhatCan_)
             damaged(TreeDamage::notANumber, key_, line);
-        damage_.push_back(DamageNote{static_cast<int>(c_.lines + 4), TreeDamage::notANumber, std::string(key_),
-                                     shortText(line), block_ == inPerson ? person_ : nullptr, false, outcome});
+        damage_.push_back(DamageNote{static_cast<int>(c_.lines + 4), TreeDamage::notANumber,
+                                     std::string(key_), shortText(line),
+                                     block_ == inPerson ? person_ : nullptr, false, outcome});
         return std::nullopt;
     }
     // The count of a list's entries. One that is no number, or is below zero, leaves the list
@@ -482,11 +483,16 @@ void CurrentFormatLoader::fetchAll()
 {
     // 0: fetched; -1: not in the companion folder; else why its working copy was not made.
     std::vector<int> outcome(toFetch_.size(), -1);
-    std::vector<WorkingCopies::Equal> equal(toFetch_.size());
+    // Only a working copy that is a copy is noted (WorkingCopies): a second name is the stored
+    // copy itself.
+    std::vector<std::unique_ptr<WorkingCopies::Equal>> copied(toFetch_.size());
     if (!companion_.empty())
         carryBySubfolder(toFetch_, env_.wait, [&](size_t i) {
             try {
-                outcome[i] = fetchMedium(companion_, env_.workingFolder, toFetch_[i], &equal[i]) ? 0 : -1;
+                WorkingCopies::Equal equal;
+                outcome[i] = fetchMedium(companion_, env_.workingFolder, toFetch_[i], &equal) ? 0 : -1;
+                if (equal.working.exists())
+                    copied[i] = std::make_unique<WorkingCopies::Equal>(equal);
             } catch (const EInOutError& e) {
                 outcome[i] = e.ErrorCode > 0 ? e.ErrorCode : EIO;
             } catch (...) {
@@ -495,8 +501,8 @@ void CurrentFormatLoader::fetchAll()
         });
     WorkingCopies& known = WorkingCopies::of(env_.workingFolder);
     for (size_t i = 0; i < toFetch_.size(); ++i) {
-        if (outcome[i] == 0)
-            known.remember(toFetch_[i], companion_, equal[i]);
+        if (copied[i])
+            known.remember(toFetch_[i], companion_, *copied[i]);
         if (outcome[i] < 0)
             missing_.push_back(companion_ + toFetch_[i]);
         else if (outcome[i] > 0)

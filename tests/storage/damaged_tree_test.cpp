@@ -227,7 +227,8 @@ TEST_F(DamagedTree, AValueThatIsNoNumberCostsAtMostItsRecord)
         EXPECT_NO_THROW(loadCurrentFormat(reopened, env));
         EXPECT_EQ(reopened.personCount(), 150);
         if (pictureLeft) {
-            EXPECT_EQ(readBytes(companionFolderOf(lenient.fileName) + photoFileName(std::stoi(read))), "photo");
+            EXPECT_EQ(readBytes(companionFolderOf(lenient.fileName) + photoFileName(std::stoi(read))),
+                      "photo");
         }
     }
 }

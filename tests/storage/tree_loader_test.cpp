@@ -349,17 +349,22 @@ std::string repeated(const std::string& text, int times)
 // after them is read.
 TEST_F(TreeLoader, ACountOrValueThatIsNoNumberIsReadUpToTheNextKey)
 {
-    const std::string file = writeBody(
-        "pocty.rod",
-        joined({{"<obecne>", "[aktivni]", "x0", "[dalsiUdaje]", "dva", "první", "", "druhý", "[fotky]", "2", "1",
-                 "A", "1900", "jedna", "c1", "2", "B", "", "0", "[dokumenty]", "0", "[soubory]", "0", "[skupiny]",
-                 "2", "G", "n", "0", "1", "H", "1", "0"},
-                person(0, "A"),
-                {"[narozTolerance]", "t", "[otec]", "o", "[doplnujiciTexty]", "x", "řádek", "", "další", "[foto]",
-                 "?", "1", "7"},
-                person(1, "B"),
-                {"[matka]", "0"},
-                {"<svatba>", "[partner1]", "0", "[partner2]", "p", "[tag1]", "0", "[tag2]", "0", "[typ]", "1"}}));
+    const std::string file =
+        writeBody("pocty.rod", joined({{"<obecne>", "[aktivni]", "x0", "[dalsiUdaje]",
+                                        "dva",      "první",     "",   "druhý",
+                                        "[fotky]",  "2",         "1",  "A",
+                                        "1900",     "jedna",     "c1", "2",
+                                        "B",        "",          "0",  "[dokumenty]",
+                                        "0",        "[soubory]", "0",  "[skupiny]",
+                                        "2",        "G",         "n",  "0",
+                                        "1",        "H",         "1",  "0"},
+                                       person(0, "A"),
+                                       {"[narozTolerance]", "t", "[otec]", "o", "[doplnujiciTexty]", "x",
+                                        "řádek", "", "další", "[foto]", "?", "1", "7"},
+                                       person(1, "B"),
+                                       {"[matka]", "0"},
+                                       {"<svatba>", "[partner1]", "0", "[partner2]", "p", "[tag1]", "0",
+                                        "[tag2]", "0", "[typ]", "1"}}));
     Rod whole(file);
     EXPECT_THROW(loadCurrentFormat(whole, env), EDamagedTreeFile);
     Rod tree(file);
@@ -371,15 +376,16 @@ TEST_F(TreeLoader, ACountOrValueThatIsNoNumberIsReadUpToTheNextKey)
             noted.emplace_back(d.key + " " + d.text, d.outcome);
     }
     using O = DamageOutcome;
-    EXPECT_EQ(noted, (std::vector<std::pair<std::string, DamageOutcome>>{{"[aktivni] x0", O::byKind},
-                                                                        {"[dalsiUdaje] dva", O::readByShape},
-                                                                        {"[fotky] jedna", O::passedOver},
-                                                                        {"[skupiny] n", O::passedOver},
-                                                                        {"[narozTolerance] t", O::byKind},
-                                                                        {"[otec] o", O::byKind},
-                                                                        {"[doplnujiciTexty] x", O::readByShape},
-                                                                        {"[foto] ?", O::readByShape},
-                                                                        {"[partner2] p", O::byKind}}));
+    EXPECT_EQ(noted,
+              (std::vector<std::pair<std::string, DamageOutcome>>{{"[aktivni] x0", O::byKind},
+                                                                  {"[dalsiUdaje] dva", O::readByShape},
+                                                                  {"[fotky] jedna", O::passedOver},
+                                                                  {"[skupiny] n", O::passedOver},
+                                                                  {"[narozTolerance] t", O::byKind},
+                                                                  {"[otec] o", O::byKind},
+                                                                  {"[doplnujiciTexty] x", O::readByShape},
+                                                                  {"[foto] ?", O::readByShape},
+                                                                  {"[partner2] p", O::byKind}}));
     EXPECT_EQ(tree.personCount(), 2);
     EXPECT_EQ(tree.furtherData, (std::vector<std::string>{"první", "", "druhý"}));
     const Clovek* a = tree.findPersonByNumber(0);
