@@ -15,11 +15,13 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -361,12 +363,18 @@ void carryBySubfolder(const std::vector<std::string>& names, TreeProgress& progr
         carried.fetch_add(1, std::memory_order_release);
     };
     // A wake per picture would cost the carrying threads more than the window gains: one per
-    // few dozen, and one at the end, which the waiting thread needs to see them all.
+    // few dozen, and one at the end, which the waiting thread needs to see them all. The waiting
+    // thread sleeps meanwhile: a wait that spins takes the carrying threads' time on a busy
+    // machine.
+    std::mutex wakeLock;
+    std::condition_variable wake;
     const auto carryGroup = [&](const std::vector<size_t>& group) {
         for (size_t n = 0; n < group.size(); ++n) {
             carryOne(group[n]);
-            if (n % 32 == 31 || n + 1 == group.size())
-                carried.notify_one();
+            if (n % 32 == 31 || n + 1 == group.size()) {
+                const std::lock_guard hold(wakeLock);
+                wake.notify_one();
+            }
         }
     };
     std::vector<const std::vector<size_t>*> here;
@@ -396,7 +404,10 @@ void carryBySubfolder(const std::vector<std::string>& names, TreeProgress& progr
         }
     const auto all = static_cast<unsigned>(names.size());
     while (told != all) {
-        carried.wait(told, std::memory_order_acquire);
+        {
+            std::unique_lock hold(wakeLock);
+            wake.wait(hold, [&] { return carried.load(std::memory_order_acquire) != told; });
+        }
         tell();
     }
 }
