@@ -47,6 +47,8 @@ public:
         bool lineEndedByCr;
     };
     Place place() const { return Place{position, lines, overrun, lineEndedByCr}; }
+    // Where `line`, the line read last (not empty), began.
+    Place startOf(std::string_view line) const { return Place{placeOf(line.data()), lines - 1, false, true}; }
     void back(const Place& at)
     {
         position = at.position;

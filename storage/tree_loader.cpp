@@ -168,17 +168,11 @@ public:
         if (const std::optional<int> n = number())
             field = *n;
     }
-    [[gnu::cold]] std::optional<int> notANumber(std::string_view line, DamageOutcome outcome)
-    {
-        if (c_.overrun)
-            damaged(TreeDamage::cutShort);
-        if (!readWhatCan_)
-            damaged(TreeDamage::notANumber, key_, line);
-        damage_.push_back(DamageNote{static_cast<int>(c_.lines + 4), TreeDamage::notANumber,
-                                     std::string(key_), shortText(line),
-                                     block_ == inPerson ? person_ : nullptr, false, outcome});
-        return std::nullopt;
-    }
+    // A value read as `line` that is no number (or `line` that says what is wrong with the
+    // value, when `read` is false). A key of the file where the value should stand is where the
+    // value's line went missing: it is read again as the key it is.
+    [[gnu::cold]] std::optional<int> notANumber(std::string_view line, DamageOutcome outcome,
+                                                bool read = true);
     // The count of a list's entries. One that is no number, or is below zero, leaves the list
     // without a sure length: read as far as it can be, none is given, and the list is read as
     // long as its lines have its shape, up to the next key (listEnds).
@@ -186,7 +180,7 @@ public:
     {
         const std::optional<int> n = number(outcome);
         if (n && *n < 0) [[unlikely]]
-            return notANumber(std::to_string(*n), outcome);
+            return notANumber(std::to_string(*n), outcome, false);
         return n;
     }
     // Whether the list being read ends before the next line: that line is a key, or the file
@@ -247,7 +241,10 @@ public:
         person().number = -1;
         unreadableNumberLine_ = static_cast<int>(c_.lines + 4);
         unreadableNumber_ = shortText(line);
+        readKeyAgain(line);
     }
+    // Goes back to `line`, the line read last, when it is a key of the file.
+    void readKeyAgain(std::string_view line);
     // A parent is only a number until every person is read (linkParents); a second key
     // replaces the first. Kept beside the person, not as a placeholder person for each link.
     void parent(int which)
@@ -323,8 +320,11 @@ public:
         const std::optional<int> links = count();
         for (int i = links.value_or(INT_MAX); i > 0 && !c_.overrun && (links || !listEnds(false)); --i) {
             const std::optional<int> read = number();
-            if (!read)
+            if (!read) {
+                if (listEnds(false))
+                    break;
                 continue;
+            }
             const int n = *read;
             const auto found = readRecords_[store].find(n);
             if (found != readRecords_[store].end())
@@ -584,6 +584,8 @@ void CurrentFormatLoader::pictureStore(Prvky& store, std::string (*stored)(int))
         // A record whose number cannot be read is left out: its stored copy stays in the folder,
         // named as one that no record names, and the links to it are left out.
         const std::optional<int> number = this->number(DamageOutcome::recordLeftOut);
+        if (!number && listEnds(false))
+            break; // the store ends before its count
         auto record = std::make_unique<Record>(number.value_or(-1));
         const bool whole = readRecord(*record, false, nullptr);
         // A record whose copy is missing is kept all the same (its preview shows empty): the
@@ -603,6 +605,8 @@ void CurrentFormatLoader::fileStore()
     const std::optional<int> n = count();
     for (int i = n.value_or(INT_MAX); i > 0 && !c_.overrun && (n || !listEnds(false)); --i) {
         const std::optional<int> number = this->number(DamageOutcome::recordLeftOut);
+        if (!number && listEnds(false))
+            break; // the store ends before its count
         auto record = std::make_unique<Soubor>(number.value_or(-1));
         const bool whole = readRecord(*record, true, &record->type);
         if (number && !c_.overrun && !takeLaterRecord(*record)) {
@@ -675,8 +679,11 @@ void CurrentFormatLoader::groups()
         }
         for (int m = *members; m > 0 && !c_.overrun; --m) {
             const std::optional<int> member = number();
-            if (!member)
+            if (!member) {
+                if (listEnds(false))
+                    break;
                 continue;
+            }
             auto* placeholder = new Clovek;
             placeholder->number = *member;
             group->members.append(std::make_unique<UkGrClovek>(placeholder));
@@ -896,6 +903,25 @@ bool CurrentFormatLoader::listEnds(bool texts)
     return ends;
 }
 
+std::optional<int> CurrentFormatLoader::notANumber(std::string_view line, DamageOutcome outcome, bool read)
+{
+    if (c_.overrun)
+        damaged(TreeDamage::cutShort);
+    if (!readWhatCan_)
+        damaged(TreeDamage::notANumber, key_, line);
+    damage_.push_back(DamageNote{static_cast<int>(c_.lines + 4), TreeDamage::notANumber, std::string(key_),
+                                 shortText(line), block_ == inPerson ? person_ : nullptr, false, outcome});
+    if (read)
+        readKeyAgain(line);
+    return std::nullopt;
+}
+
+void CurrentFormatLoader::readKeyAgain(std::string_view line)
+{
+    if (!line.empty() && table().find(line))
+        c_.back(c_.startOf(line));
+}
+
 void CurrentFormatLoader::passToNextKey()
 {
     while (!c_.overrun && !listEnds(false))
@@ -1034,8 +1060,8 @@ void CurrentFormatLoader::readAll()
     // that damage merged with the next or cut in two among them, refuses the file: read on, it
     // would give its values to the wrong keys or the wrong person.
     // Read as far as it can be, such a line is passed over as a lenient reader passes it, and
-    // noted; only damage that leaves the lines after it without a sure meaning (a number that is
-    // not one, zeroed bytes, the file's end) stops the reading.
+    // noted; only damage that leaves the lines after it without a sure meaning (zeroed bytes, the
+    // file's end) stops the reading.
     bool endedByEmptyLine = false;
     while (c_.more()) {
         const std::string_view line = raw();

@@ -345,8 +345,8 @@ std::string repeated(const std::string& text, int times)
 
 // A count that is no number leaves its list without a sure length: read as far as it can be, a
 // list of numbers or of notes is read up to the next key, a list whose entries begin with a text
-// is passed over up to it; a single value that is none leaves its field as it was. Every person
-// after them is read.
+// is passed over up to it; a single value that is none leaves its field as it was, and a key
+// where it should stand is read as that key. Every person after them is read.
 TEST_F(TreeLoader, ACountOrValueThatIsNoNumberIsReadUpToTheNextKey)
 {
     const std::string file =
@@ -362,7 +362,7 @@ TEST_F(TreeLoader, ACountOrValueThatIsNoNumberIsReadUpToTheNextKey)
                                        {"[narozTolerance]", "t", "[otec]", "o", "[doplnujiciTexty]", "x",
                                         "řádek", "", "další", "[foto]", "?", "1", "7"},
                                        person(1, "B"),
-                                       {"[matka]", "0"},
+                                       {"[matka]", "0", "[narozTolerance]", "[titulPred]", "Ing."},
                                        {"<svatba>", "[partner1]", "0", "[partner2]", "p", "[tag1]", "0",
                                         "[tag2]", "0", "[typ]", "1"}}));
     Rod whole(file);
@@ -385,6 +385,7 @@ TEST_F(TreeLoader, ACountOrValueThatIsNoNumberIsReadUpToTheNextKey)
                                                                   {"[otec] o", O::byKind},
                                                                   {"[doplnujiciTexty] x", O::readByShape},
                                                                   {"[foto] ?", O::readByShape},
+                                                                  {"[narozTolerance] [titulPred]", O::byKind},
                                                                   {"[partner2] p", O::byKind}}));
     EXPECT_EQ(tree.personCount(), 2);
     EXPECT_EQ(tree.furtherData, (std::vector<std::string>{"první", "", "druhý"}));
@@ -395,6 +396,8 @@ TEST_F(TreeLoader, ACountOrValueThatIsNoNumberIsReadUpToTheNextKey)
               (std::vector<std::string>{"řádek", "", "další"}));
     EXPECT_EQ(a->father, nullptr);
     EXPECT_EQ(b->mother, a);
+    // A value whose line went missing leaves the key after it its own value.
+    EXPECT_EQ(b->titlesBefore, "Ing.");
     EXPECT_EQ(a->photos.count(), 1);
     EXPECT_EQ(a->partnerships.count(), 0);
     // The record whose comment could not be read keeps its name; the one after it is passed
