@@ -895,10 +895,10 @@ bool CurrentFormatLoader::listEnds(bool texts)
     const BodyCursor::Place at = c_.place();
     const std::string_view line = raw();
     bool ends = c_.overrun || table().find(line) != nullptr;
-    if (!ends && line.empty()) {
-        // The body's closing empty line is followed by the file's own line end only.
-        ends = !texts || (raw().empty() && (c_.overrun || !c_.lineEndedByCr));
-    }
+    // The body's closing empty line is followed by the file's own line end only. (No second line
+    // is read for a look: the part read in keeps only the line looked at.)
+    if (!ends && line.empty())
+        ends = !texts || c_.size() - c_.position <= 2;
     c_.back(at);
     return ends;
 }

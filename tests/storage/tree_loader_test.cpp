@@ -398,6 +398,13 @@ TEST_F(TreeLoader, ACountOrValueThatIsNoNumberIsReadUpToTheNextKey)
     EXPECT_EQ(b->mother, a);
     // A value whose line went missing leaves the key after it its own value.
     EXPECT_EQ(b->titlesBefore, "Ing.");
+
+    // Notes whose count cannot be read, last in the body, end with it, their empty lines kept.
+    Rod last(writeBody("posledni.rod", joined({header(), person(0, "A"), {"[matriky]", "?", "a", "", "b"}})));
+    loadCurrentFormat(last, env, true);
+    ASSERT_EQ(last.personCount(), 1);
+    const NoteLines notes = last.firstPerson->registerNotes();
+    EXPECT_EQ(std::vector<std::string>(notes.begin(), notes.end()), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_EQ(a->photos.count(), 1);
     EXPECT_EQ(a->partnerships.count(), 0);
     // The record whose comment could not be read keeps its name; the one after it is passed
