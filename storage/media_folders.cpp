@@ -26,6 +26,7 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 std::string companionFolderOf(const std::string& treeFile)
@@ -355,23 +356,20 @@ void carryBySubfolder(const std::vector<std::string>& names, TreeProgress& progr
         }
         groups[size_t(at - folders.begin())].push_back(i);
     }
-    // Raised by each carry, read by this thread alone, which steps the wait window by it: the
-    // window belongs to the program's thread.
+    // What the other threads carried, read by this thread alone, which steps the wait window by
+    // it: the window belongs to the program's thread. Raised a few dozen at a time: a count that
+    // every thread writes for each picture travels between them, which showed in a big tree's
+    // open. A wake goes with each raise; the waiting thread sleeps meanwhile, for a wait that
+    // spins takes the carrying threads' time on a busy machine.
     std::atomic<unsigned> carried{0};
-    const auto carryOne = [&](size_t i) {
-        carry(i);
-        carried.fetch_add(1, std::memory_order_release);
-    };
-    // A wake per picture would cost the carrying threads more than the window gains: one per
-    // few dozen, and one at the end, which the waiting thread needs to see them all. The waiting
-    // thread sleeps meanwhile: a wait that spins takes the carrying threads' time on a busy
-    // machine.
     std::mutex wakeLock;
     std::condition_variable wake;
     const auto carryGroup = [&](const std::vector<size_t>& group) {
+        unsigned untold = 0;
         for (size_t n = 0; n < group.size(); ++n) {
-            carryOne(group[n]);
-            if (n % 32 == 31 || n + 1 == group.size()) {
+            carry(group[n]);
+            if (++untold == 32 || n + 1 == group.size()) {
+                carried.fetch_add(std::exchange(untold, 0), std::memory_order_release);
                 const std::lock_guard hold(wakeLock);
                 wake.notify_one();
             }
@@ -397,13 +395,16 @@ void carryBySubfolder(const std::vector<std::string>& names, TreeProgress& progr
             progress.advance(static_cast<int>(now - told));
         told = now;
     };
+    size_t carriedHere = 0;
     for (const std::vector<size_t>* group : here)
         for (size_t i : *group) {
-            carryOne(i);
+            carry(i);
+            ++carriedHere;
+            progress.advance(1);
             tell();
         }
-    const auto all = static_cast<unsigned>(names.size());
-    while (told != all) {
+    const auto byOthers = static_cast<unsigned>(names.size() - carriedHere);
+    while (told != byOthers) {
         {
             std::unique_lock hold(wakeLock);
             wake.wait(hold, [&] { return carried.load(std::memory_order_acquire) != told; });
