@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <condition_variable>
 #include <cstdlib>
@@ -93,9 +94,11 @@ bool isStoredMediumName(std::string_view subfolder, std::string_view name)
 int forEachStoredCopy(const std::string& companionFolder, std::string& failedAt, const StoredCopyVisit& visit)
 {
     namespace fs = std::filesystem;
-    const auto isFolder = [](const fs::path& path) {
+    // A folder itself, not a link to one. The listing says what each entry is: a look at each
+    // of 30,000 pictures was a third of a big tree's open.
+    const auto isFolder = [](const fs::directory_entry& entry) {
         std::error_code ec;
-        return fs::symlink_status(path, ec).type() == fs::file_type::directory;
+        return !entry.is_symlink(ec) && entry.is_directory(ec);
     };
     const std::string companion = withoutTrailingSlashes(companionFolder);
     std::error_code ec;
@@ -103,14 +106,14 @@ int forEachStoredCopy(const std::string& companionFolder, std::string& failedAt,
          it.increment(ec)) {
         const std::string name = it->path().filename().string();
         const char* sub = mediaSubfolderNamed(name);
-        if (!sub || !isFolder(it->path()))
+        if (!sub || !isFolder(*it))
             continue;
         const std::string from = joinPath(companion, name);
         std::error_code inner;
         for (fs::directory_iterator child(from, inner); !inner && child != end; child.increment(inner)) {
             const std::string childName = child->path().filename().string();
             const int number = storedCopyNumber(sub, childName);
-            if (number < 0 || isFolder(child->path()))
+            if (number < 0 || isFolder(*child))
                 continue;
             if (const int err = visit(sub, childName, joinPath(from, childName), number))
                 return err;
@@ -359,21 +362,23 @@ void carryBySubfolder(const std::vector<std::string>& names, TreeProgress& progr
     // What the other threads carried, read by this thread alone, which steps the wait window by
     // it: the window belongs to the program's thread. Raised a few dozen at a time: a count that
     // every thread writes for each picture travels between them, which showed in a big tree's
-    // open. A wake goes with each raise; the waiting thread sleeps meanwhile, for a wait that
-    // spins takes the carrying threads' time on a busy machine.
+    // open. The waiting thread sleeps meanwhile (a wait that spins takes the carrying threads'
+    // time on a busy machine), looks at the count as often as the window is painted, and is
+    // woken when a thread is done.
     std::atomic<unsigned> carried{0};
     std::mutex wakeLock;
     std::condition_variable wake;
     const auto carryGroup = [&](const std::vector<size_t>& group) {
         unsigned untold = 0;
-        for (size_t n = 0; n < group.size(); ++n) {
-            carry(group[n]);
-            if (++untold == 32 || n + 1 == group.size()) {
+        for (size_t i : group) {
+            carry(i);
+            if (++untold == 32) {
                 carried.fetch_add(std::exchange(untold, 0), std::memory_order_release);
-                const std::lock_guard hold(wakeLock);
-                wake.notify_one();
             }
         }
+        carried.fetch_add(untold, std::memory_order_release);
+        const std::lock_guard hold(wakeLock);
+        wake.notify_one();
     };
     std::vector<const std::vector<size_t>*> here;
     if (!groups.empty())
@@ -407,7 +412,8 @@ void carryBySubfolder(const std::vector<std::string>& names, TreeProgress& progr
     while (told != byOthers) {
         {
             std::unique_lock hold(wakeLock);
-            wake.wait(hold, [&] { return carried.load(std::memory_order_acquire) != told; });
+            wake.wait_for(hold, std::chrono::milliseconds(40),
+                          [&] { return carried.load(std::memory_order_acquire) == byOthers; });
         }
         tell();
     }
