@@ -173,8 +173,23 @@ void TreeSession::tellDamageRead(const LoadReport& report)
         if (note.stopped)
             return texts.langText("chyby", "poskozeniZbytekVynechan",
                                   "zde čtení skončilo, zbytek souboru je vynechán");
+        switch (note.outcome) {
+        case DamageOutcome::byKind:
+            break;
+        case DamageOutcome::recordLeftOut:
+            return texts.langText("chyby", "poskozeniZaznamVynechan",
+                                  "záznam je vynechán, jeho soubor zůstává ve složce s obrázky");
+        case DamageOutcome::readByShape:
+            return texts.langText("chyby", "poskozeniPrectenSeznam", "přečteno vše, co k seznamu patří");
+        case DamageOutcome::passedOver:
+            return texts.langText("chyby", "poskozeniVynechanoKeKlici",
+                                  "řádky až k dalšímu klíči jsou vynechány");
+        case DamageOutcome::freeNumber:
+            return texts.langText("chyby", "poskozeniVolneCislo", "dostala volné číslo");
+        }
         // A partnership needs both partners.
-        if (note.damage == TreeDamage::unknownPerson && note.key.starts_with("[partner"))
+        if ((note.damage == TreeDamage::unknownPerson || note.damage == TreeDamage::notANumber) &&
+            note.key.find("partner") != std::string::npos)
             return texts.langText("chyby", "poskozeniSvazekVynechan", "svazek je vynechán");
         switch (note.damage) {
         case TreeDamage::notAFlag:

@@ -38,6 +38,24 @@ public:
     bool more() const { return position < size_; }
     // The body's size in bytes.
     size_t size() const { return size_; }
+    // Where the next line starts, to read it again after a look at it (back). Only the start of
+    // the line read last, or of the one after it, can be gone back to.
+    struct Place {
+        size_t position;
+        size_t lines;
+        bool overrun;
+        bool lineEndedByCr;
+    };
+    Place place() const { return Place{position, lines, overrun, lineEndedByCr}; }
+    // Where `line`, the line read last (not empty), began.
+    Place startOf(std::string_view line) const { return Place{placeOf(line.data()), lines - 1, false, true}; }
+    void back(const Place& at)
+    {
+        position = at.position;
+        lines = at.lines;
+        overrun = at.overrun;
+        lineEndedByCr = at.lineEndedByCr;
+    }
     // The last line read that was not empty (as readRawBodyLine gave it), or an empty line.
     // Kept while the window moves on, without a copy of every line read.
     std::string_view lastNonEmptyLine() const

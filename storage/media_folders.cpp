@@ -14,16 +14,20 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 std::string companionFolderOf(const std::string& treeFile)
@@ -90,9 +94,11 @@ bool isStoredMediumName(std::string_view subfolder, std::string_view name)
 int forEachStoredCopy(const std::string& companionFolder, std::string& failedAt, const StoredCopyVisit& visit)
 {
     namespace fs = std::filesystem;
-    const auto isFolder = [](const fs::path& path) {
+    // A folder itself, not a link to one. The listing says what each entry is: a look at each
+    // of 30,000 pictures was a third of a big tree's open.
+    const auto isFolder = [](const fs::directory_entry& entry) {
         std::error_code ec;
-        return fs::symlink_status(path, ec).type() == fs::file_type::directory;
+        return !entry.is_symlink(ec) && entry.is_directory(ec);
     };
     const std::string companion = withoutTrailingSlashes(companionFolder);
     std::error_code ec;
@@ -100,14 +106,14 @@ int forEachStoredCopy(const std::string& companionFolder, std::string& failedAt,
          it.increment(ec)) {
         const std::string name = it->path().filename().string();
         const char* sub = mediaSubfolderNamed(name);
-        if (!sub || !isFolder(it->path()))
+        if (!sub || !isFolder(*it))
             continue;
         const std::string from = joinPath(companion, name);
         std::error_code inner;
         for (fs::directory_iterator child(from, inner); !inner && child != end; child.increment(inner)) {
             const std::string childName = child->path().filename().string();
             const int number = storedCopyNumber(sub, childName);
-            if (number < 0 || isFolder(child->path()))
+            if (number < 0 || isFolder(*child))
                 continue;
             if (const int err = visit(sub, childName, joinPath(from, childName), number))
                 return err;
@@ -254,7 +260,7 @@ bool copyMedium(const std::string& fromFolder, const std::string& toFolder, cons
 }
 
 bool storeMedium(const std::string& fromFolder, const std::string& toFolder, const std::string& name,
-                 FileId* onDisk, bool fromCompanion)
+                 FileId* onDisk, bool fromCompanion, const WorkingCopies* known, FileVersion* ownFile)
 {
     const std::string from = joinPath(fromFolder, name);
     const std::string to = joinPath(toFolder, name);
@@ -284,6 +290,18 @@ bool storeMedium(const std::string& fromFolder, const std::string& toFolder, con
             *onDisk = FileId{info.st_dev, info.st_ino};
         return true;
     }
+    // A file of its own: a stored copy that holds its bytes takes the place of a copy.
+    const FileVersion version = fileVersionOf(info);
+    if (known) {
+        const auto [storedCopy, storedVersion] = known->storedCopyOf(name, version);
+        if (!storedCopy.empty() && sameBytes(from, storedCopy) && addSecondName(storedCopy, to)) {
+            if (onDisk)
+                *onDisk = storedVersion.id;
+            if (ownFile)
+                *ownFile = version;
+            return true;
+        }
+    }
     const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (source < 0) {
         const int err = errno;
@@ -297,6 +315,8 @@ bool storeMedium(const std::string& fromFolder, const std::string& toFolder, con
     } closer{source};
     replaceFile(
         to, [source](int fd) { return copyDescriptor(source, fd); }, false);
+    if (ownFile)
+        *ownFile = version;
     return true;
 }
 
@@ -313,14 +333,14 @@ bool fetchMedium(const std::string& companionFolder, const std::string& workingF
         if (source.empty() || ::access(source.c_str(), R_OK) != 0)
             return false;
     }
-    const FileVersion stored = equal ? fileVersionOf(source) : FileVersion{};
     // The working copy is a scratch name of one that the companion folder keeps: syncing it to
     // the disk protects nothing. A save syncs what it stores.
     const std::string working = joinPath(workingFolder, name);
     const bool linked = linkOrCopyFile(source, working, false);
-    // A copy equals the stored copy when that did not change while it was read.
-    if (equal && source == joinPath(companionFolder, name) && (linked || fileVersionOf(source) == stored))
-        *equal = WorkingCopies::Equal{linked ? stored : fileVersionOf(working), stored};
+    // A second name is the stored copy itself, which a save gives one more name; only a copy is
+    // a file of its own to be noted.
+    if (equal && !linked && source == joinPath(companionFolder, name))
+        *equal = WorkingCopies::Equal{fileVersionOf(working), fileVersionOf(source)};
     return true;
 }
 
@@ -339,21 +359,26 @@ void carryBySubfolder(const std::vector<std::string>& names, TreeProgress& progr
         }
         groups[size_t(at - folders.begin())].push_back(i);
     }
-    // Raised by each carry, read by this thread alone, which steps the wait window by it: the
-    // window belongs to the program's thread.
+    // What the other threads carried, read by this thread alone, which steps the wait window by
+    // it: the window belongs to the program's thread. Raised a few dozen at a time: a count that
+    // every thread writes for each picture travels between them, which showed in a big tree's
+    // open. The waiting thread sleeps meanwhile (a wait that spins takes the carrying threads'
+    // time on a busy machine), looks at the count as often as the window is painted, and is
+    // woken when a thread is done.
     std::atomic<unsigned> carried{0};
-    const auto carryOne = [&](size_t i) {
-        carry(i);
-        carried.fetch_add(1, std::memory_order_release);
-    };
-    // A wake per picture would cost the carrying threads more than the window gains: one per
-    // few dozen, and one at the end, which the waiting thread needs to see them all.
+    std::mutex wakeLock;
+    std::condition_variable wake;
     const auto carryGroup = [&](const std::vector<size_t>& group) {
-        for (size_t n = 0; n < group.size(); ++n) {
-            carryOne(group[n]);
-            if (n % 32 == 31 || n + 1 == group.size())
-                carried.notify_one();
+        unsigned untold = 0;
+        for (size_t i : group) {
+            carry(i);
+            if (++untold == 32) {
+                carried.fetch_add(std::exchange(untold, 0), std::memory_order_release);
+            }
         }
+        carried.fetch_add(untold, std::memory_order_release);
+        const std::lock_guard hold(wakeLock);
+        wake.notify_one();
     };
     std::vector<const std::vector<size_t>*> here;
     if (!groups.empty())
@@ -375,14 +400,21 @@ void carryBySubfolder(const std::vector<std::string>& names, TreeProgress& progr
             progress.advance(static_cast<int>(now - told));
         told = now;
     };
+    size_t carriedHere = 0;
     for (const std::vector<size_t>* group : here)
         for (size_t i : *group) {
-            carryOne(i);
+            carry(i);
+            ++carriedHere;
+            progress.advance(1);
             tell();
         }
-    const auto all = static_cast<unsigned>(names.size());
-    while (told != all) {
-        carried.wait(told, std::memory_order_acquire);
+    const auto byOthers = static_cast<unsigned>(names.size() - carriedHere);
+    while (told != byOthers) {
+        {
+            std::unique_lock hold(wakeLock);
+            wake.wait_for(hold, std::chrono::milliseconds(40),
+                          [&] { return carried.load(std::memory_order_acquire) == byOthers; });
+        }
         tell();
     }
 }

@@ -88,20 +88,23 @@ public:
 // goes to `onDisk`: its bytes are on the disk already). So does every stored copy of a
 // companion folder (`fromCompanion`). A file of its own (new, changed, or opened with the
 // desktop's program, which may still write into it) is copied, so that nothing written into
-// the working copy later reaches the folder. Where the disk has no second names it is copied
-// too. False, with nothing stored, when `fromFolder` holds no such file; raises
+// the working copy later reaches the folder, unless `known` names a stored copy that holds its
+// bytes (WorkingCopies, storage/working_copies.h), which gets one more name instead. Either
+// way the version the file of its own was before it was stored goes to `ownFile`. Where the disk
+// has no second names it is copied too. False, with nothing stored, when `fromFolder` holds no such file; raises
 // EUnreadableMedium when it is there but cannot be read, and EInOutError with the system's
 // error number when it cannot be stored.
 bool storeMedium(const std::string& fromFolder, const std::string& toFolder, const std::string& name,
-                 FileId* onDisk = nullptr, bool fromCompanion = false);
+                 FileId* onDisk = nullptr, bool fromCompanion = false, const WorkingCopies* known = nullptr,
+                 FileVersion* ownFile = nullptr);
 
 // Gives the medium `name` of a companion folder its working copy for a load: a second name of
 // the stored copy where the disk allows (nothing writes into either in place), a copy where it
 // does not, or where a working copy of that path was handed to another program (separateFile,
 // system/fileio.h), which may still write into it. A copy whose name differs only in letter
 // case ("FOTO3.JPG") is accepted and stored under the proper name. With `equal`, the versions
-// of the two files go there when the working copy holds the bytes of the stored copy of the
-// exact name (WorkingCopies, storage/working_copies.h); it is left as it is otherwise. False
+// of the two files go there when the working copy is a copy of the stored copy of the exact
+// name (WorkingCopies, storage/working_copies.h); it is left as it is otherwise. False
 // when the companion folder has no such medium, or none that can be read; raises EInOutError
 // with the system's error number when the working copy cannot be made.
 bool fetchMedium(const std::string& companionFolder, const std::string& workingFolder,

@@ -19,7 +19,10 @@
 #include "system/numbers.h"
 #include "system/text.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -122,8 +125,10 @@ public:
     void read();
     std::vector<std::string> takeMessages() { return std::move(messages_); }
     // Once the links are made: each person read with a number a person before it has, or with
-    // none, gets a free one, its portrait going with it.
-    std::vector<DamageNote> numberTheUnnumbered();
+    // none, gets a free one, its portrait going with it, and is noted.
+    void numberTheUnnumbered();
+    // What was read otherwise than it stands, in the file's order.
+    std::vector<DamageNote> takeDamage();
 
 private:
     // --- the readers: each takes the value line and the line that closes the entry ---
@@ -134,15 +139,20 @@ private:
         return value;
     }
     bool readOldFlag() { return readOldText() == "1"; }
-    int readOldNumber()
+    // A value that is no number is one value of one person, each standing on a line of its own
+    // between its tags: none is given, and it is noted with `tag`, unless `quietly`.
+    std::optional<int> readOldNumber(const std::string& tag, const Clovek* person, bool quietly = false)
     {
         const std::string value = lines_.next();
         const int line = lines_.number();
         lines_.next();
         int n;
-        if (!tryStrToInt(value, n))
-            throw EDamagedTreeFile("Not a number: " + value, line);
-        return n;
+        if (tryStrToInt(value, n))
+            return n;
+        unreadable_ = DamageNote{line, TreeDamage::notANumber, tag, value, person, false};
+        if (!quietly)
+            damage_.push_back(unreadable_);
+        return std::nullopt;
     }
     // A block that opens inside one that never closed: its lines would go to the wrong person.
     [[noreturn]] void unclosed() const
@@ -156,11 +166,14 @@ private:
             list.append(std::make_unique<CasoveObdobi>(text));
     }
     TDateTime readOldCreationTime() { return ::readOldCreationTime(readOldText()); }
-    void readPlaceholder(Clovek*& link)
+    // A link whose number cannot be read is left out.
+    void readPlaceholder(Clovek*& link, const std::string& tag, const Clovek* person)
     {
-        const int n = readOldNumber();
+        const std::optional<int> n = readOldNumber(tag, person);
+        if (!n)
+            return;
         auto* placeholder = new Clovek;
-        placeholder->number = n;
+        placeholder->number = *n;
         delete link; // a second tag replaces the first placeholder
         link = placeholder;
     }
@@ -168,7 +181,7 @@ private:
     void readPerson();
     bool readPersonEntry(const std::string& tag, Clovek& p);
     void readPartnerships(Clovek& p);
-    void readOldMedia(Clovek& p, const OldMediaKind& kind);
+    void readOldMedia(Clovek& p, const std::string& tag, const OldMediaKind& kind);
     bool convertMedium(Clovek& p, const OldMediaKind& kind, const std::string& source, int n);
     std::string personFolder(const Clovek& p) const
     {
@@ -187,6 +200,9 @@ private:
     std::string companion_;
     std::vector<std::string> messages_;
     PersonNumbers numbers_;
+    std::vector<DamageNote> damage_;
+    // The value read last that was no number.
+    DamageNote unreadable_;
 };
 
 void OldFormatLoader::read()
@@ -258,18 +274,21 @@ void OldFormatLoader::readPerson()
         env_.wait.advance(1);
     }
     // Its media came from the folder of the number as the file gives it.
-    if (const std::optional<TreeDamage> why = numbers_.check(*p))
-        numbers_.wait(*p, blockLine, *why, "<cislo>");
+    if (const std::optional<TreeDamage> why = numbers_.check(*p)) {
+        if (*why == TreeDamage::noNumber && unreadable_.key == "<cislo>" && unreadable_.person == p)
+            numbers_.wait(*p, unreadable_.line, TreeDamage::notANumber, "<cislo>", unreadable_.text);
+        else
+            numbers_.wait(*p, blockLine, *why, "<cislo>");
+    }
 }
 
-std::vector<DamageNote> OldFormatLoader::numberTheUnnumbered()
+void OldFormatLoader::numberTheUnnumbered()
 {
     std::vector<std::pair<Clovek*, int>> portraits;
     for (const PersonNumbers::Waiting& w : numbers_.waiting())
         if (w.person->hasPortrait)
             portraits.emplace_back(w.person, w.read);
-    std::vector<DamageNote> damage;
-    numbers_.numberWaiting(tree_, damage);
+    numbers_.numberWaiting(tree_, damage_);
     // The portrait was imported under the number read, which the first person of that number
     // keeps, with a copy of the same picture.
     for (const auto& [person, read] : portraits) {
@@ -280,7 +299,13 @@ std::vector<DamageNote> OldFormatLoader::numberTheUnnumbered()
             person->hasPortrait = 0; // as a portrait that could not be imported
         }
     }
-    return damage;
+}
+
+std::vector<DamageNote> OldFormatLoader::takeDamage()
+{
+    std::stable_sort(damage_.begin(), damage_.end(),
+                     [](const DamageNote& a, const DamageNote& b) { return a.line < b.line; });
+    return std::move(damage_);
 }
 
 bool OldFormatLoader::readPersonEntry(const std::string& tag, Clovek& p)
@@ -320,7 +345,7 @@ bool OldFormatLoader::readPersonEntry(const std::string& tag, Clovek& p)
         {"<povolani>", &Clovek::occupations}};
 
     if (tag == "<cislo>")
-        p.number = readOldNumber();
+        p.number = readOldNumber(tag, &p, true).value_or(-1);
     else if (tag == "<pohlavi>")
         p.sex = readOldFlag();
     else if (auto t = texts.find(tag); t != texts.end())
@@ -334,17 +359,17 @@ bool OldFormatLoader::readPersonEntry(const std::string& tag, Clovek& p)
     else if (tag == "<vlozeni>")
         p.created = readOldCreationTime();
     else if (tag == "<otec>")
-        readPlaceholder(p.father);
+        readPlaceholder(p.father, tag, &p);
     else if (tag == "<matka>")
-        readPlaceholder(p.mother);
+        readPlaceholder(p.mother, tag, &p);
     else if (tag == "<svatby>")
         readPartnerships(p);
     else if (tag == "<fotky>")
-        readOldMedia(p, oldPhotos);
+        readOldMedia(p, tag, oldPhotos);
     else if (tag == "<dok>")
-        readOldMedia(p, oldDocuments);
+        readOldMedia(p, tag, oldDocuments);
     else if (tag == "<zv>")
-        readOldMedia(p, oldRecordings);
+        readOldMedia(p, tag, oldRecordings);
     else
         return false;
     return true;
@@ -375,18 +400,23 @@ void OldFormatLoader::readPartnerships(Clovek& p)
         } else if (line == "<sv_misto>") {
             current->place = readOldText();
         } else if (line == "<partner>") {
-            readPlaceholder(current->partner2);
+            readPlaceholder(current->partner2, line, &p);
         } else if (line == "<svatby>" || line == "<osoba>" || line == "</osoba>" || line == "</osoby>") {
             unclosed();
         }
     }
 }
 
-void OldFormatLoader::readOldMedia(Clovek& p, const OldMediaKind& kind)
+void OldFormatLoader::readOldMedia(Clovek& p, const std::string& tag, const OldMediaKind& kind)
 {
+    // A count that cannot be read bounds nothing: every medium the person's folder holds is
+    // taken, rather than any left behind.
     int count;
-    if (!tryStrToInt(lines_.next(), count))
-        throw EDamagedTreeFile("Not a number of old media", lines_.number());
+    if (const std::string& value = lines_.next(); !tryStrToInt(value, count)) {
+        damage_.push_back(DamageNote{lines_.number(), TreeDamage::notANumber, tag, value, &p, false,
+                                     DamageOutcome::readByShape});
+        count = INT_MAX;
+    }
     // Only the media that exist are converted, so a count read from the file never makes the
     // loop longer than the folder.
     const std::string folder = personFolder(p);
@@ -472,7 +502,8 @@ LoadReport loadOldFormat(Rod& tree, TreeFileEnvironment& env)
     tree.forEachPerson([](Clovek* p) { p->dropPartnershipsWithoutPartner(); });
     env.wait.advance(5);
     tree.sharePartnerships();
-    LoadReport report{{}, loader.takeMessages(), {}, {}, loader.numberTheUnnumbered(), {}, {}};
+    loader.numberTheUnnumbered();
+    LoadReport report{{}, loader.takeMessages(), {}, {}, loader.takeDamage(), {}, {}};
     tree.forEachPerson([&](const Clovek* p) {
         if (hasUnreadablePart(p->birth) || hasUnreadablePart(p->death))
             report.unreadableDates.push_back(p);

@@ -26,9 +26,10 @@ std::optional<TreeDamage> PersonNumbers::check(const Clovek& person)
     return TreeDamage::numberTwice;
 }
 
-void PersonNumbers::wait(Clovek& person, int line, TreeDamage why, std::string key)
+void PersonNumbers::wait(Clovek& person, int line, TreeDamage why, std::string key, std::string text)
 {
-    waiting_.push_back(Waiting{&person, line, why, std::move(key), person.number < 0 ? -1 : person.number});
+    waiting_.push_back(
+        Waiting{&person, line, why, std::move(key), person.number < 0 ? -1 : person.number, std::move(text)});
     person.number = -1;
 }
 
@@ -36,9 +37,10 @@ void PersonNumbers::numberWaiting(Rod& tree, std::vector<DamageNote>& damage)
 {
     for (Waiting& w : waiting_) {
         tree.giveFreeNumber(w.person);
-        damage.push_back(DamageNote{w.line, w.why, std::move(w.key),
-                                    w.why == TreeDamage::numberTwice ? std::to_string(w.read) : std::string(),
-                                    w.person, false});
+        damage.push_back(
+            DamageNote{w.line, w.why, std::move(w.key),
+                       w.why == TreeDamage::numberTwice ? std::to_string(w.read) : std::move(w.text),
+                       w.person, false, DamageOutcome::freeNumber});
     }
     waiting_.clear();
 }

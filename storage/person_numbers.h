@@ -20,8 +20,8 @@ public:
     // for the first person of its number, which is remembered as taken.
     std::optional<TreeDamage> check(const Clovek& person);
     // `person` waits without a number; `line` is its block's line in the file, `key` the file's
-    // name of the number.
-    void wait(Clovek& person, int line, TreeDamage why, std::string key);
+    // name of the number, `text` a value read that is no number.
+    void wait(Clovek& person, int line, TreeDamage why, std::string key, std::string text = {});
 
     struct Waiting {
         Clovek* person;
@@ -30,6 +30,7 @@ public:
         std::string key;
         // The number read, -1 for none.
         int read;
+        std::string text;
     };
     const std::vector<Waiting>& waiting() const { return waiting_; }
     // Each waiting person gets the lowest free number of `tree` and a note in `damage`.

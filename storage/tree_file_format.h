@@ -72,6 +72,16 @@ public:
     std::string text;
 };
 
+// What became of the lines a damage touched, where its kind alone does not say it.
+enum class DamageOutcome : uint8_t {
+    byKind, // as the kind of damage goes
+    recordLeftOut, // a medium's record is left out; its stored copy stays, as one no record names
+    readByShape, // a count that is no number: its list is read as long as its lines have the list's
+    // shape, up to the next key
+    passedOver, // the lines up to the next key are passed over
+    freeNumber, // the person got a free number
+};
+
 // One thing a tree file read as far as it can be (loadCurrentFormat with `readWhatCan`) held that
 // a whole file does not, and what became of it.
 struct DamageNote {
@@ -83,6 +93,7 @@ struct DamageNote {
     const Clovek* person = nullptr;
     // Set for the damage where reading stopped: the rest of the file is left out.
     bool stopped = false;
+    DamageOutcome outcome = DamageOutcome::byKind;
 };
 
 // What the writer and the loaders need of the main window.

@@ -26,6 +26,7 @@
 #include "system/text.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -148,34 +149,50 @@ public:
             noteOrRefuse(TreeDamage::notAFlag, key_, line);
         return line == "1";
     }
-    // Inline in each field's reader: a tree of a million persons reads several million
-    // numbers, and a call for each shows in the time an open takes.
-    [[gnu::always_inline]] int number()
+    // The value line as a number. Inline in each field's reader: a tree of a million persons
+    // reads several million numbers, and a call for each shows in the time an open takes.
+    // A value that is no number refuses the file. Read as far as it can be, it is one value of
+    // one record: it is noted (with what became of it, `outcome`) and none is given; the lines
+    // after it keep their meaning, for every value stands on a line of its own.
+    [[gnu::always_inline]] std::optional<int> number(DamageOutcome outcome = DamageOutcome::byKind)
     {
         const std::string_view line = raw();
         int value;
         if (c_.overrun || !tryStrToInt(line, value)) [[unlikely]]
-            notANumber(line);
+            return notANumber(line, outcome);
         return value;
     }
-    // No value that should be a number can be passed over: the lines after it would be read
-    // as the wrong keys' values. Reading stops there also when it goes as far as it can.
-    [[noreturn, gnu::cold]] void notANumber(std::string_view line) const
+    // The same into `field`, which keeps what it held when the value is no number.
+    void numberInto(int& field)
     {
-        if (c_.overrun)
-            damaged(TreeDamage::cutShort);
-        damaged(TreeDamage::notANumber, key_, line);
+        if (const std::optional<int> n = number())
+            field = *n;
     }
-    int count()
+    // A value read as `line` that is no number (or `line` that says what is wrong with the
+    // value, when `read` is false). A key of the file where the value should stand is where the
+    // value's line went missing: it is read again as the key it is.
+    [[gnu::cold]] std::optional<int> notANumber(std::string_view line, DamageOutcome outcome,
+                                                bool read = true);
+    // The count of a list's entries. One that is no number, or is below zero, leaves the list
+    // without a sure length: read as far as it can be, none is given, and the list is read as
+    // long as its lines have its shape, up to the next key (listEnds).
+    std::optional<int> count(DamageOutcome outcome = DamageOutcome::readByShape)
     {
-        const int n = number();
-        if (n < 0) [[unlikely]]
-            damaged(TreeDamage::notANumber, key_, std::to_string(n));
+        const std::optional<int> n = number(outcome);
+        if (n && *n < 0) [[unlikely]]
+            return notANumber(std::to_string(*n), outcome, false);
         return n;
     }
+    // Whether the list being read ends before the next line: that line is a key, or the file
+    // ends. Of a list of texts an empty line is one of them, unless the body ends with it.
+    // The line is read again after the look.
+    bool listEnds(bool texts);
+    // Passes over the lines up to the next key (or the body's end).
+    void passToNextKey();
     void lines(std::vector<std::string>& into)
     {
-        for (int i = count(); i > 0 && !c_.overrun; --i)
+        const std::optional<int> n = count();
+        for (int i = n.value_or(INT_MAX); i > 0 && !c_.overrun && (n || !listEnds(true)); --i)
             into.push_back(text());
     }
     // A person's list of notes, after any lines the list already holds. The lines are read into
@@ -184,7 +201,8 @@ public:
     [[gnu::noinline]] void keepLines(NoteList which)
     {
         size_t read = 0;
-        for (int i = count(); i > 0 && !c_.overrun; --i) {
+        const std::optional<int> n = count();
+        for (int i = n.value_or(INT_MAX); i > 0 && !c_.overrun && (n || !listEnds(true)); --i) {
             if (read == lineScratch_.size())
                 lineScratch_.emplace_back();
             lineScratch_[read++].assign(textView());
@@ -198,19 +216,43 @@ public:
 
     void newPerson();
     void newPartnership();
+    // A partner whose number cannot be read leaves the partnership without one: it is dropped.
     void partner(int which)
     {
-        pending().partner[which] = number();
+        const std::optional<int> n = number();
+        if (!n)
+            return;
+        pending().partner[which] = *n;
         pending().named[which] = true;
         pending().line[which] = static_cast<int>(c_.lines + 4);
     }
+    // The person's number. One that cannot be read leaves the person waiting for a free one
+    // (checkNumbered), as a person without a number does.
+    void personNumber()
+    {
+        const std::string_view line = raw();
+        int value;
+        if (!c_.overrun && tryStrToInt(line, value)) [[likely]] {
+            person().number = value;
+            return;
+        }
+        if (c_.overrun || !readWhatCan_)
+            notANumber(line, DamageOutcome::freeNumber);
+        person().number = -1;
+        unreadableNumberLine_ = static_cast<int>(c_.lines + 4);
+        unreadableNumber_ = shortText(line);
+        readKeyAgain(line);
+    }
+    // Goes back to `line`, the line read last, when it is a key of the file.
+    void readKeyAgain(std::string_view line);
     // A parent is only a number until every person is read (linkParents); a second key
     // replaces the first. Kept beside the person, not as a placeholder person for each link.
     void parent(int which)
     {
-        const int n = number();
-        if (!person_)
-            return; // before the first person: dropped
+        const std::optional<int> read = number();
+        if (!person_ || !read)
+            return; // before the first person, or no number: dropped
+        const int n = *read;
         if (parents_.empty() || parents_.back().child != person_)
             parents_.push_back(ParentNumbers{person_, {0, 0}, {false, false}, {0, 0}});
         parents_.back().number[which] = n;
@@ -275,8 +317,15 @@ public:
         // of thousands of photos take a second to open.
         using Record = std::remove_pointer_t<std::invoke_result_t<decltype(Link::find), Rod&, int>>;
         constexpr int store = std::is_same_v<Record, Fotka> ? 0 : std::is_same_v<Record, Dokument> ? 1 : 2;
-        for (int i = count(); i > 0 && !c_.overrun; --i) {
-            const int n = number();
+        const std::optional<int> links = count();
+        for (int i = links.value_or(INT_MAX); i > 0 && !c_.overrun && (links || !listEnds(false)); --i) {
+            const std::optional<int> read = number();
+            if (!read) {
+                if (listEnds(false))
+                    break;
+                continue;
+            }
+            const int n = *read;
             const auto found = readRecords_[store].find(n);
             if (found != readRecords_[store].end())
                 (person().*list)
@@ -293,7 +342,9 @@ public:
     void groups();
 
 private:
-    void readRecord(MediaRecord& record, bool withType, std::string* type);
+    // A record's texts after its number. False when its comment's count cannot be read: the
+    // lines after it have no sure meaning up to the next key, and are passed over.
+    bool readRecord(MediaRecord& record, bool withType, std::string* type);
     // Notes a stored copy to be fetched into the working folder.
     void fetch(const std::string& name);
 
@@ -320,6 +371,9 @@ private:
     PersonNumbers numbers_;
     // Set when the reading as far as it can be stopped: the persons of the rest are not read.
     bool stopped_ = false;
+    // The current person's number that could not be read, and its line (0: none).
+    int unreadableNumberLine_ = 0;
+    std::string unreadableNumber_;
     // Where keys read before the first block of their kind go, to be dropped.
     std::unique_ptr<Clovek> scratch_ = std::make_unique<Clovek>();
     PendingPartnership scratchPartnership_;
@@ -383,13 +437,13 @@ template<PersonField F> void CurrentFormatLoader::readField(CurrentFormatLoader&
     else if constexpr (f.kind == FieldKind::flag)
         l.person().*f.flag = l.flag();
     else if constexpr (f.kind == FieldKind::number)
-        l.person().*f.number = l.number();
+        l.personNumber();
     else if constexpr (f.kind == FieldKind::datePart)
         l.datePart(l.person().*f.date.*f.datePart);
     else if constexpr (f.kind == FieldKind::dateAbout)
         l.person().*f.date.*f.dateAbout = l.flag();
     else if constexpr (f.kind == FieldKind::dateTolerance)
-        l.person().*f.date.*f.dateTolerance = l.number();
+        l.numberInto(l.person().*f.date.*f.dateTolerance);
     else if constexpr (f.kind == FieldKind::parent)
         l.parent(F == PersonField::father ? 0 : 1);
     else if constexpr (f.kind == FieldKind::period)
@@ -407,6 +461,7 @@ template<PersonField F> void CurrentFormatLoader::readField(CurrentFormatLoader&
 void CurrentFormatLoader::newPerson()
 {
     checkNumbered();
+    unreadableNumberLine_ = 0;
     personLine_ = static_cast<int>(c_.lines + 4);
     auto person = std::make_unique<Clovek>(opened_);
     env_.wait.advance(1);
@@ -428,11 +483,16 @@ void CurrentFormatLoader::fetchAll()
 {
     // 0: fetched; -1: not in the companion folder; else why its working copy was not made.
     std::vector<int> outcome(toFetch_.size(), -1);
-    std::vector<WorkingCopies::Equal> equal(toFetch_.size());
+    // Only a working copy that is a copy is noted (WorkingCopies): a second name is the stored
+    // copy itself.
+    std::vector<std::unique_ptr<WorkingCopies::Equal>> copied(toFetch_.size());
     if (!companion_.empty())
         carryBySubfolder(toFetch_, env_.wait, [&](size_t i) {
             try {
-                outcome[i] = fetchMedium(companion_, env_.workingFolder, toFetch_[i], &equal[i]) ? 0 : -1;
+                WorkingCopies::Equal equal;
+                outcome[i] = fetchMedium(companion_, env_.workingFolder, toFetch_[i], &equal) ? 0 : -1;
+                if (equal.working.exists())
+                    copied[i] = std::make_unique<WorkingCopies::Equal>(equal);
             } catch (const EInOutError& e) {
                 outcome[i] = e.ErrorCode > 0 ? e.ErrorCode : EIO;
             } catch (...) {
@@ -441,8 +501,8 @@ void CurrentFormatLoader::fetchAll()
         });
     WorkingCopies& known = WorkingCopies::of(env_.workingFolder);
     for (size_t i = 0; i < toFetch_.size(); ++i) {
-        if (outcome[i] == 0)
-            known.remember(toFetch_[i], companion_, equal[i]);
+        if (copied[i])
+            known.remember(toFetch_[i], companion_, *copied[i]);
         if (outcome[i] < 0)
             missing_.push_back(companion_ + toFetch_[i]);
         else if (outcome[i] > 0)
@@ -496,42 +556,66 @@ void CurrentFormatLoader::fetchPortraits()
     }
 }
 
-void CurrentFormatLoader::readRecord(MediaRecord& record, bool withType, std::string* type)
+bool CurrentFormatLoader::readRecord(MediaRecord& record, bool withType, std::string* type)
 {
     record.name = text();
     record.year = text();
     if (withType)
         *type = text();
-    for (int i = count(); i > 0 && !c_.overrun; --i)
+    // A comment's lines are texts: where their count cannot be read, no line tells the next
+    // record's number from one of them.
+    const std::optional<int> n = count(DamageOutcome::passedOver);
+    if (!n) {
+        passToNextKey();
+        return false;
+    }
+    for (int i = *n; i > 0 && !c_.overrun; --i)
         record.comment.Add(text());
+    return true;
 }
 
 template<class Record, class Ref>
 void CurrentFormatLoader::pictureStore(Prvky& store, std::string (*stored)(int))
 {
-    for (int i = count(); i > 0 && !c_.overrun; --i) {
-        auto record = std::make_unique<Record>(number());
-        readRecord(*record, false, nullptr);
+    // Every record has the same lines, and the block after the store begins with a key: where
+    // the count cannot be read, records are read while one stands.
+    const std::optional<int> n = count();
+    for (int i = n.value_or(INT_MAX); i > 0 && !c_.overrun && (n || !listEnds(false)); --i) {
+        // A record whose number cannot be read is left out: its stored copy stays in the folder,
+        // named as one that no record names, and the links to it are left out.
+        const std::optional<int> number = this->number(DamageOutcome::recordLeftOut);
+        if (!number && listEnds(false))
+            break; // the store ends before its count
+        auto record = std::make_unique<Record>(number.value_or(-1));
+        const bool whole = readRecord(*record, false, nullptr);
         // A record whose copy is missing is kept all the same (its preview shows empty): the
         // name, year and comment are the person's work, and the copy may come back.
-        if (!c_.overrun && !takeLaterRecord(*record)) {
+        if (number && !c_.overrun && !takeLaterRecord(*record)) {
             fetch(stored(record->number));
             store.append(std::make_unique<Ref>(record.release()));
         }
         env_.wait.advance(1);
+        if (!whole)
+            break;
     }
 }
 
 void CurrentFormatLoader::fileStore()
 {
-    for (int i = count(); i > 0 && !c_.overrun; --i) {
-        auto record = std::make_unique<Soubor>(number());
-        readRecord(*record, true, &record->type);
-        if (!c_.overrun && !takeLaterRecord(*record)) {
+    const std::optional<int> n = count();
+    for (int i = n.value_or(INT_MAX); i > 0 && !c_.overrun && (n || !listEnds(false)); --i) {
+        const std::optional<int> number = this->number(DamageOutcome::recordLeftOut);
+        if (!number && listEnds(false))
+            break; // the store ends before its count
+        auto record = std::make_unique<Soubor>(number.value_or(-1));
+        const bool whole = readRecord(*record, true, &record->type);
+        if (number && !c_.overrun && !takeLaterRecord(*record)) {
             fetch(record->storedPath());
             tree_.fileStore.append(std::make_unique<UkSoubor>(record.release()));
         }
         env_.wait.advance(1);
+        if (!whole)
+            break;
     }
 }
 
@@ -581,15 +665,27 @@ void CurrentFormatLoader::readAgain(std::string_view key)
 
 void CurrentFormatLoader::groups()
 {
-    for (int i = count(); i > 0 && !c_.overrun; --i) {
+    const std::optional<int> n = count();
+    for (int i = n.value_or(INT_MAX); i > 0 && !c_.overrun && (n || !listEnds(false)); --i) {
         Group* group = tree_.groups.append(std::make_unique<Group>(text()));
         memberLines_.push_back(0);
-        const int members = count();
+        // A group's name is a text: where a count of members cannot be read, no line tells the
+        // next group's name from a member.
+        const std::optional<int> members = count(DamageOutcome::passedOver);
         memberLines_.back() = static_cast<int>(c_.lines + 5);
-        for (int m = members; m > 0 && !c_.overrun; --m) {
-            const int n = number();
+        if (!members) {
+            passToNextKey();
+            break;
+        }
+        for (int m = *members; m > 0 && !c_.overrun; --m) {
+            const std::optional<int> member = number();
+            if (!member) {
+                if (listEnds(false))
+                    break;
+                continue;
+            }
             auto* placeholder = new Clovek;
-            placeholder->number = n;
+            placeholder->number = *member;
             group->members.append(std::make_unique<UkGrClovek>(placeholder));
         }
         env_.wait.advance(1);
@@ -619,7 +715,7 @@ const std::unordered_map<std::string_view, CurrentFormatLoader::Action>& Current
 {
     using L = CurrentFormatLoader;
     static const std::unordered_map<std::string_view, Action> table = withPersonFields({
-        {"[aktivni]", [](L& l) { l.tree_.activePersonNumber = l.number(); }},
+        {"[aktivni]", [](L& l) { l.numberInto(l.tree_.activePersonNumber); }},
         {"[nazev]", [](L& l) { l.tree_.treeName = l.text(); }},
         {"[autor]", [](L& l) { l.tree_.author = l.text(); }},
         {"[vytvoreno]", [](L& l) { l.tree_.createdText = l.text(); }},
@@ -659,17 +755,21 @@ const std::unordered_map<std::string_view, CurrentFormatLoader::Action>& Current
         {"<svatba>", [](L& l) { l.newPartnership(); }},
         {"[partner1]", [](L& l) { l.partner(0); }},
         {"[partner2]", [](L& l) { l.partner(1); }},
-        {"[tag1]", [](L& l) { l.pending().tag[0] = l.number(); }},
-        {"[tag2]", [](L& l) { l.pending().tag[1] = l.number(); }},
-        {"[typ]", [](L& l) { l.partnership().type = partnershipType(l.number()); }},
+        {"[tag1]", [](L& l) { l.numberInto(l.pending().tag[0]); }},
+        {"[tag2]", [](L& l) { l.numberInto(l.pending().tag[1]); }},
+        {"[typ]",
+         [](L& l) {
+             if (const std::optional<int> type = l.number())
+                 l.partnership().type = partnershipType(*type);
+         }},
         WEDDING_TEXT("[obradDen]", wedding.day),
         WEDDING_TEXT("[obradMesic]", wedding.month),
         WEDDING_TEXT("[obradRok]", wedding.year),
         WEDDING_TEXT("[svatbaMisto]", place),
         {"[obradAsi]", [](L& l) { l.partnership().wedding.about = l.flag(); }},
         {"[svatbaAsi]", [](L& l) { l.partnership().wedding.about = l.flag(); }},
-        {"[obradTolerance]", [](L& l) { l.partnership().wedding.tolerance = l.number(); }},
-        {"[svatbaTolerance]", [](L& l) { l.partnership().wedding.tolerance = l.number(); }},
+        {"[obradTolerance]", [](L& l) { l.numberInto(l.partnership().wedding.tolerance); }},
+        {"[svatbaTolerance]", [](L& l) { l.numberInto(l.partnership().wedding.tolerance); }},
         WEDDING_TEXT("[oddavajiciKnez]", officiant),
         WEDDING_TEXT("[svedkove]", witnesses),
         WEDDING_TEXT("[rozvodDen]", divorce.day),
@@ -790,6 +890,44 @@ private:
     size_t longest_ = 0;
 };
 
+bool CurrentFormatLoader::listEnds(bool texts)
+{
+    const BodyCursor::Place at = c_.place();
+    const std::string_view line = raw();
+    bool ends = c_.overrun || table().find(line) != nullptr;
+    // The body's closing empty line is followed by the file's own line end only. (No second line
+    // is read for a look: the part read in keeps only the line looked at.)
+    if (!ends && line.empty())
+        ends = !texts || c_.size() - c_.position <= 2;
+    c_.back(at);
+    return ends;
+}
+
+std::optional<int> CurrentFormatLoader::notANumber(std::string_view line, DamageOutcome outcome, bool read)
+{
+    if (c_.overrun)
+        damaged(TreeDamage::cutShort);
+    if (!readWhatCan_)
+        damaged(TreeDamage::notANumber, key_, line);
+    damage_.push_back(DamageNote{static_cast<int>(c_.lines + 4), TreeDamage::notANumber, std::string(key_),
+                                 shortText(line), block_ == inPerson ? person_ : nullptr, false, outcome});
+    if (read)
+        readKeyAgain(line);
+    return std::nullopt;
+}
+
+void CurrentFormatLoader::readKeyAgain(std::string_view line)
+{
+    if (!line.empty() && table().find(line))
+        c_.back(c_.startOf(line));
+}
+
+void CurrentFormatLoader::passToNextKey()
+{
+    while (!c_.overrun && !listEnds(false))
+        raw();
+}
+
 namespace {
 
 const char* englishOf(TreeDamage what)
@@ -879,7 +1017,10 @@ void CurrentFormatLoader::checkNumbered()
         throw EDamagedTreeFile(englishOf(*why), personLine_, *why, "[cislo]",
                                *why == TreeDamage::numberTwice ? std::to_string(person_->number)
                                                                : std::string());
-    numbers_.wait(*person_, personLine_, *why, "[cislo]");
+    if (*why == TreeDamage::noNumber && unreadableNumberLine_ > 0)
+        numbers_.wait(*person_, unreadableNumberLine_, TreeDamage::notANumber, "[cislo]", unreadableNumber_);
+    else
+        numbers_.wait(*person_, personLine_, *why, "[cislo]");
 }
 
 void CurrentFormatLoader::numberTheUnnumbered()
@@ -919,8 +1060,8 @@ void CurrentFormatLoader::readAll()
     // that damage merged with the next or cut in two among them, refuses the file: read on, it
     // would give its values to the wrong keys or the wrong person.
     // Read as far as it can be, such a line is passed over as a lenient reader passes it, and
-    // noted; only damage that leaves the lines after it without a sure meaning (a number that is
-    // not one, zeroed bytes, the file's end) stops the reading.
+    // noted; only damage that leaves the lines after it without a sure meaning (zeroed bytes, the
+    // file's end) stops the reading.
     bool endedByEmptyLine = false;
     while (c_.more()) {
         const std::string_view line = raw();

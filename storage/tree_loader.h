@@ -23,8 +23,10 @@ class Rod;
 // With `readWhatCan` a damaged file is read as far as it can be instead, as a lenient reader
 // takes it: a line that is no key is passed over, a flag other than "1" is clear, a key read
 // twice keeps its later value, a creation time that cannot be read is the open's, a link to a
-// person the file does not hold is left out, a person without a number or with one a person
-// before it has gets a free one (links by that number reach the first); a number that
-// is not one, zeroed bytes or the file's end stop the reading, and what was read before stays.
-// The report notes each of them (LoadReport::damage).
+// person the file does not hold is left out, a person without a number, with one that is no
+// number or with one a person before it has gets a free one (links by that number reach the
+// first), another value that is no number leaves its field as it was (a medium whose number it
+// is is left out), a list whose count is no number is read as long as its lines have the list's
+// shape, up to the next key; zeroed bytes or the file's end stop the reading, and what was read
+// before stays. The report notes each of them (LoadReport::damage).
 LoadReport loadCurrentFormat(Rod& tree, TreeFileEnvironment& env, bool readWhatCan = false);

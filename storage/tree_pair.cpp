@@ -599,13 +599,6 @@ bool keepsAlready(const std::string& target, const struct stat& info, const std:
     if (::lstat(copy.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode) || kept.st_size != info.st_size ||
         typeOf(folder) != fs::file_type::directory || present(joinPath(folder, stampName)))
         return false;
-    const auto sameBytes = [](const std::string& a, const std::string& b) {
-        try {
-            return readFileBytes(a) == readFileBytes(b);
-        } catch (const EInOutError&) {
-            return false;
-        }
-    };
     if (!sameBytes(copy, target))
         return false;
     std::string failedAt;

@@ -25,6 +25,7 @@
 
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -344,27 +345,18 @@ std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& worki
     const WorkingCopies& known = WorkingCopies::of(workingFolder);
     std::vector<unsigned char> stored(names.size(), 0);
     std::vector<FileId> linked(names.size());
-    std::vector<WorkingCopies::Equal> same(names.size());
+    // Only a working copy of its own is noted (WorkingCopies): one that is a second name of a
+    // stored copy gets one more name at every save.
+    std::vector<std::unique_ptr<FileVersion>> ownFiles(names.size());
     std::vector<std::exception_ptr> failures(names.size());
     carryBySubfolder(names, wait, [&](size_t i) {
         const std::string& name = names[i];
         try {
-            const FileVersion working = fileVersionOf(joinPath(workingFolder, name));
-            // A working copy still equal to a stored copy is stored as a second name of that
-            // one, on the disk of the new folder: no bytes are written, wherever the working
-            // folder lies. Where the disk has no second names the working copy is copied.
-            if (const std::string from = known.equalStoredCopyFolder(name, working);
-                !from.empty() && addSecondName(joinPath(from, name), joinPath(into, name))) {
-                stored[i] = 1;
-                same[i] = {working, fileVersionOf(joinPath(into, name))};
-                linked[i] = same[i].stored.id;
-            }
             // The copies are flushed together when the save commits.
-            if (!stored[i]) {
-                stored[i] = storeMedium(workingFolder, into, name, &linked[i]) ? 1 : 0;
-                if (stored[i] && fileVersionOf(joinPath(workingFolder, name)) == working)
-                    same[i] = {working, fileVersionOf(joinPath(into, name))};
-            }
+            FileVersion ownFile;
+            stored[i] = storeMedium(workingFolder, into, name, &linked[i], false, &known, &ownFile) ? 1 : 0;
+            if (ownFile.exists())
+                ownFiles[i] = std::make_unique<FileVersion>(ownFile);
             if (!stored[i] && !previous.empty())
                 storeMedium(previous, into, name, &linked[i], true);
         } catch (const EUnreadableMedium& e) {
@@ -385,8 +377,8 @@ std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& worki
             missing.push_back(joinPath(workingFolder, names[i]));
         if (onDisk && linked[i] != FileId{})
             onDisk->insert(linked[i]);
-        if (equal && same[i].working.exists())
-            equal->push_back({names[i], same[i]});
+        if (equal && ownFiles[i])
+            equal->push_back({names[i], *ownFiles[i]});
     }
     return missing;
 }

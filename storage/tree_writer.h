@@ -92,10 +92,10 @@ public:
 // current companion folder `previous` when it holds one. Answers the media the working folder
 // did not hold (their paths there). Only a medium that does not exist is missing: one that
 // cannot be read or written raises EMediumNotStored. Steps `wait` by 1 for each medium as it
-// is stored. A working copy known to equal a stored copy (storage/working_copies.h) is stored
-// as a second name of that one, any other unchanged medium as a second name of its file
-// (storeMedium); their ids go to `onDisk`. Each medium whose stored copy holds the working
-// copy's bytes goes to `equal`, with the versions of the two files.
+// is stored. An unchanged medium is stored as a second name of its file, a working copy of its
+// own as a second name of a stored copy that holds its bytes (storage/working_copies.h), or
+// else copied (storeMedium); the ids of second names go to `onDisk`. Each working copy of its
+// own goes to `equal`, with the version it was when it was stored.
 std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& workingFolder,
                                        const std::string& into, const std::string& previous,
                                        TreeProgress& wait, FileIds* onDisk = nullptr,

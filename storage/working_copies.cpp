@@ -32,19 +32,20 @@ void WorkingCopies::remember(const std::string& name, const std::string& compani
 void WorkingCopies::remember(const std::vector<Stored>& stored, const std::string& companionFolder)
 {
     for (const Stored& s : stored)
-        remember(s.name, companionFolder, s.equal);
+        remember(s.name, companionFolder, Equal{s.working, fileVersionOf(joinPath(companionFolder, s.name))});
 }
 
-std::string WorkingCopies::equalStoredCopyFolder(const std::string& name, const FileVersion& working) const
+std::pair<std::string, FileVersion> WorkingCopies::storedCopyOf(const std::string& name,
+                                                                const FileVersion& working) const
 {
     const auto it = known_.find(name);
     if (it == known_.end() || !working.exists() || working != it->second.equal.working)
         return {};
-    const std::string& companion = companions_[it->second.companion];
-    if (fileVersionOf(joinPath(companion, name)) != it->second.equal.stored ||
-        isKeptSeparate(joinPath(folder_, name)))
+    std::string path = joinPath(companions_[it->second.companion], name);
+    const FileVersion stored = fileVersionOf(path);
+    if (stored != it->second.equal.stored || isKeptSeparate(joinPath(folder_, name)))
         return {};
-    return companion;
+    return {std::move(path), stored};
 }
 
 void WorkingCopies::forget()

@@ -2,7 +2,6 @@
 
 #include "system/exceptions.h"
 #include "system/system_reasons.h"
-#include "system/umask.h"
 
 #include <atomic>
 #include <cerrno>
@@ -13,6 +12,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,6 +23,32 @@
 namespace {
 
 constexpr const char* leftoverSuffix = ".tmp~";
+
+// Closes a descriptor when it goes out of scope.
+struct Descriptor {
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Six letters and digits that no earlier call of this process gave.
+std::string uniqueTag()
+{
+    // Pictures are carried in several threads at once (storage/media_folders.h).
+    static std::atomic<unsigned long long> counter = 0;
+    unsigned long long n = (static_cast<unsigned long long>(::getpid()) << 32) ^
+                           (static_cast<unsigned long long>(::time(nullptr)) << 16) ^ ++counter * 2654435761u;
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string tag(6, 'a');
+    for (char& c : tag) {
+        c = letters[n % 62];
+        n /= 62;
+    }
+    return tag;
+}
 
 struct InjectedFailure {
     bool active = false;
@@ -52,7 +78,8 @@ std::string folderOf(const std::string& path)
 }
 
 // The temporary file takes the old file's permissions, and its owner and group where the
-// system lets this process give them; a new file gets what a plain create would give it.
+// system lets this process give them; a new file keeps what its create gave it, as a plain
+// create of the target would.
 void takeOverAttributes(int fd, const std::string& path)
 {
     struct stat old;
@@ -60,8 +87,6 @@ void takeOverAttributes(int fd, const std::string& path)
         if (::fchown(fd, old.st_uid, old.st_gid) != 0)
             (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
         ::fchmod(fd, old.st_mode & 07777);
-    } else {
-        ::fchmod(fd, newFileMode());
     }
 }
 
@@ -155,10 +180,17 @@ void replaceFile(const std::string& path, const std::function<bool(int fd)>& fil
 {
     if (path.empty() || path.back() == '/')
         throw EInOutError("Cannot write file \"" + path + "\": not a file name");
-    // mkstemp creates the name with O_EXCL: a link or file already standing there is never
-    // opened, another name is tried.
-    std::string tmp = path + ".XXXXXX" + leftoverSuffix;
-    const int fd = ::mkostemps(tmp.data(), static_cast<int>(std::strlen(leftoverSuffix)), O_CLOEXEC);
+    // Created with O_EXCL: a link or file already standing there is never opened, another name
+    // is tried. The system gives the new file the mode of a plain create (0666 less the umask,
+    // or the folder's default ACL), so the umask is never looked up for it.
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        tmp = path + "." + uniqueTag() + leftoverSuffix;
+        fd = ::open(tmp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
     if (fd < 0) {
         const int err = errno;
         throw EInOutError("Cannot create file \"" + path + "\": " + systemErrorText(err), err);
@@ -256,13 +288,50 @@ bool syncFolderTree(const std::string& folder, const FileIds* onDisk)
     return ok;
 }
 
+FileVersion fileVersionOf(const struct stat& info)
+{
+    return FileVersion{FileId{info.st_dev, info.st_ino}, info.st_size,
+                       static_cast<long long>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                       static_cast<long long>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
+}
+
 FileVersion fileVersionOf(const std::string& path)
 {
     struct stat info;
     if (path.empty() || ::stat(path.c_str(), &info) != 0)
         return {};
-    return FileVersion{FileId{info.st_dev, info.st_ino}, info.st_size,
-                       static_cast<long long>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+    return fileVersionOf(info);
+}
+
+bool sameBytes(const std::string& a, const std::string& b)
+{
+    const int first = ::open(a.c_str(), O_RDONLY | O_CLOEXEC);
+    const int second = first < 0 ? -1 : ::open(b.c_str(), O_RDONLY | O_CLOEXEC);
+    const Descriptor closeFirst{first}, closeSecond{second};
+    if (second < 0)
+        return false;
+    constexpr size_t piece = 65536;
+    std::unique_ptr<char[]> bytes(new char[2 * piece]);
+    for (;;) {
+        size_t got[2] = {0, 0};
+        for (int which : {0, 1}) {
+            char* into = bytes.get() + which * piece;
+            while (got[which] < piece) {
+                const ssize_t n = ::read(which == 0 ? first : second, into + got[which], piece - got[which]);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0)
+                    return false;
+                if (n == 0)
+                    break;
+                got[which] += static_cast<size_t>(n);
+            }
+        }
+        if (got[0] != got[1] || std::memcmp(bytes.get(), bytes.get() + piece, got[0]) != 0)
+            return false;
+        if (got[0] < piece)
+            return true;
+    }
 }
 
 namespace {
@@ -307,31 +376,6 @@ std::string spellingOf(const std::string& path)
 {
     return std::filesystem::path(path).lexically_normal().string();
 }
-
-// Six letters and digits that no earlier call of this process gave.
-std::string uniqueTag()
-{
-    // Pictures are carried in several threads at once (storage/media_folders.h).
-    static std::atomic<unsigned long long> counter = 0;
-    unsigned long long n = (static_cast<unsigned long long>(::getpid()) << 32) ^
-                           (static_cast<unsigned long long>(::time(nullptr)) << 16) ^ ++counter * 2654435761u;
-    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string tag(6, 'a');
-    for (char& c : tag) {
-        c = letters[n % 62];
-        n /= 62;
-    }
-    return tag;
-}
-
-struct Descriptor {
-    int fd;
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 // Makes `path` a second name of `from`: 0, or the system's error number.
 int linkInPlace(const std::string& from, const std::string& path)

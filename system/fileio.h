@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unordered_set>
 
@@ -63,18 +64,24 @@ struct FileIdHash {
 };
 using FileIds = std::unordered_set<FileId, FileIdHash>;
 
-// One version of a file: which file it is, its size and its modification time. Every writer of
-// the program puts a new file in place (replaceFile), so whatever it writes is another version;
-// a second name made or removed is not.
+// One version of a file: which file it is, its size, its modification time, which any program
+// may set, and its change time, which the system sets at every change of the file (its bytes,
+// its names, its times) and no program can set. Within one tick of the file system's clock (a
+// whole second on some) a change need not move either time.
 struct FileVersion {
     FileId id;
     off_t size = -1; // -1: no such file
     long long modifiedNs = 0;
+    long long changedNs = 0;
     bool exists() const { return size >= 0; }
     bool operator==(const FileVersion&) const = default;
 };
 // The version of the file `path` leads to; none (size -1) when it cannot be looked at.
 FileVersion fileVersionOf(const std::string& path);
+// The same of a file looked at already.
+FileVersion fileVersionOf(const struct stat& info);
+// Whether the regular files `a` and `b` hold the same bytes; false when either cannot be read.
+bool sameBytes(const std::string& a, const std::string& b);
 
 // Flushes every file and folder below `folder`, and the folder itself, to the disk: one pass
 // over a folder of many copies made without waiting, each folder once. The files of `onDisk`

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -38,30 +37,18 @@ long umaskFromStatus()
     return p == digits || mask > 0777 ? -1 : mask;
 }
 
-// Where the system does not show it, the umask the program started with: read before main, when
-// no thread runs that a moment's 0 could harm. The program never sets it.
-mode_t startingUmask()
-{
-    if (const long mask = umaskFromStatus(); mask >= 0)
-        return static_cast<mode_t>(mask);
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-}
-
-const mode_t umaskAtStart = startingUmask();
+// Where the system shows none, the strictest: nothing the program makes is then wider than the
+// person's umask.
+const mode_t umaskAtStart = [] {
+    const long mask = umaskFromStatus();
+    return mask >= 0 ? static_cast<mode_t>(mask) : static_cast<mode_t>(077);
+}();
 
 } // namespace
 
 mode_t processUmask()
 {
-    const long mask = umaskFromStatus();
-    return mask >= 0 ? static_cast<mode_t>(mask) : umaskAtStart;
-}
-
-mode_t newFileMode()
-{
-    return 0666 & ~processUmask();
+    return umaskAtStart;
 }
 
 mode_t newFolderMode()

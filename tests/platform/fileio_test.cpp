@@ -40,15 +40,17 @@ TEST(ReplaceFile, APrivateFileStaysPrivateAndANewOneFollowsTheUmask)
     ASSERT_TRUE(copyFile(tree, t / "copy"));
     EXPECT_EQ(modeOf(t / "copy"), 0604u);
 
-    const mode_t mask = ::umask(027);
+    // A new file gets its mode from the system at its create: the umask is never written (the
+    // carry makes new files on several threads at once), nor looked up again for each file.
+    const mode_t atStart = processUmask();
+    const mode_t mask = ::umask(atStart == 027 ? 077 : 027);
     const int writesBefore = umaskWrites;
     writeFileAtomic(t / "fresh", "x");
-    // Read, never written: the carry makes new files on several threads at once.
     EXPECT_EQ(umaskWrites, writesBefore);
-    EXPECT_EQ(processUmask(), 027u);
+    EXPECT_EQ(processUmask(), atStart);
     EXPECT_EQ(umaskWrites, writesBefore);
     ::umask(mask);
-    EXPECT_EQ(modeOf(t / "fresh"), 0640u);
+    EXPECT_EQ(modeOf(t / "fresh"), atStart == 027 ? 0600u : 0640u);
 }
 
 TEST(ReplaceFile, LinksAtTheTargetOrAtAnOldTemporaryNameAreNeverFollowed)

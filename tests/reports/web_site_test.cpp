@@ -12,6 +12,7 @@
 #include "system/fileio.h"
 #include "system/files.h"
 #include "system/system_reasons.h"
+#include "system/umask.h"
 #include "temp_folder.h"
 #include "umask_watch.h"
 #include "web_tree.h"
@@ -428,7 +429,9 @@ TEST_F(WebSiteTest, ANewSiteTakesTheModesOfTheUmaskAndNeverSetsIt)
         const int writes = umaskWrites - writesBefore;
         ::umask(personsMask);
         EXPECT_EQ(writes, 0) << mask;
-        EXPECT_EQ(unsigned(fs::status(site).permissions()), folderMode) << mask;
+        // Made under a scratch name, the site's own folder takes the umask the program started
+        // with, which it never changes; what is made in it gets the umask from the system.
+        EXPECT_EQ(unsigned(fs::status(site).permissions()), unsigned(newFolderMode())) << mask;
         int files = 0;
         for (const auto& e : fs::recursive_directory_iterator(site)) {
             files += e.is_regular_file();

@@ -106,3 +106,129 @@ TEST_F(DamagedTree, ZeroedOrInvertedBlocksRefuseTheFileOrChangeNoPersonAndNoPict
     EXPECT_EQ(changed, std::vector<std::string>{});
     std::printf("blocks tried %d, refused %d, opened unchanged %d\n", tried, refused, same);
 }
+
+namespace {
+
+// The body lines of a tree file, and the file made again from them.
+std::vector<std::string> bodyLinesOf(const std::string& file)
+{
+    size_t start = 0;
+    for (int line = 0; line < 4; ++line)
+        start = file.find('\n', start) + 1;
+    std::string body = file.substr(start, file.size() - start - 2);
+    unshiftBody(body);
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < body.size();) {
+        const size_t end = body.find("\r\n", at);
+        lines.push_back(body.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+std::string fileOf(const std::string& whole, const std::vector<std::string>& lines)
+{
+    size_t start = 0;
+    for (int line = 0; line < 4; ++line)
+        start = whole.find('\n', start) + 1;
+    std::string body;
+    for (const std::string& line : lines)
+        body += line + "\r\n";
+    shiftBody(body);
+    return whole.substr(0, start) + body + "\r\n";
+}
+
+size_t indexOf(const std::vector<std::string>& lines, const std::string& line, int nth = 1)
+{
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == line && --nth == 0)
+            return i;
+    ADD_FAILURE() << line;
+    return 0;
+}
+
+} // namespace
+
+// A record number, a person's number or a store's count that is no number is one value of one
+// record: read as far as it can be, the file gives every person after it, the record it held
+// keeps what can be read or is left out and named (its picture stays), and the tree saved from
+// it opens whole with every person.
+TEST_F(DamagedTree, AValueThatIsNoNumberCostsAtMostItsRecord)
+{
+    Rod tree(saved("strom.rod"));
+    bench::RealisticTree(tree, 3).build(150);
+    int n = 1;
+    for (Clovek* p = tree.firstPerson; p; p = p->chainNext, ++n) {
+        if (n % 3)
+            continue;
+        auto* photo = new Fotka(n / 3);
+        photo->name = "Fotka " + std::to_string(n);
+        tree.photoStore.append(std::make_unique<UkFotka>(photo));
+        p->photos.append(std::make_unique<UkFotka>(photo));
+        putWorking(photoFileName(photo->number), "photo");
+        p->hasPortrait = 1;
+        putWorking(portraitFileName(p->number), "face");
+    }
+    ASSERT_TRUE(saveTreeFile(tree, tree.firstPerson, env));
+    const std::string whole = readBytes(tree.fileName);
+    const std::string expected = structureOf(tree);
+    const std::vector<std::string> lines = bodyLinesOf(whole);
+    ASSERT_EQ(fileOf(whole, lines), whole);
+
+    struct Case {
+        size_t line;
+        std::string value;
+        DamageOutcome outcome;
+    };
+    const size_t photos = indexOf(lines, "[fotky]");
+    // Each photo record: number, name, year, comment count.
+    const Case cases[] = {
+        {photos + 2 + 4, "_2", DamageOutcome::recordLeftOut},
+        {indexOf(lines, "<osoba>", 75) + 2, "7x5", DamageOutcome::freeNumber},
+        {photos + 1, "5O", DamageOutcome::readByShape},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        std::vector<std::string> damaged = lines;
+        const std::string read = damaged[c.line];
+        damaged[c.line] = c.value;
+        std::ofstream(tree.fileName, std::ios::binary | std::ios::trunc) << fileOf(whole, damaged);
+        Rod strict(tree.fileName);
+        EXPECT_THROW(loadCurrentFormat(strict, env), EDamagedTreeFile);
+
+        Rod lenient(tree.fileName);
+        const LoadReport report = loadCurrentFormat(lenient, env, true);
+        EXPECT_EQ(lenient.personCount(), 150);
+        ASSERT_FALSE(report.damage.empty());
+        const DamageNote& first = report.damage.front();
+        EXPECT_EQ(first.line, int(c.line) + 5);
+        EXPECT_EQ(first.damage, TreeDamage::notANumber);
+        EXPECT_EQ(first.text, c.value);
+        EXPECT_EQ(first.outcome, c.outcome);
+        EXPECT_TRUE(std::none_of(report.damage.begin(), report.damage.end(),
+                                 [](const DamageNote& d) { return d.stopped; }));
+        if (c.outcome == DamageOutcome::readByShape) {
+            EXPECT_EQ(structureOf(lenient), expected);
+        }
+        // The left-out record's picture stays, named as one no record names.
+        const std::string leftOut = companionFolderOf(tree.fileName) + photoFileName(std::stoi(read));
+        const bool pictureLeft = c.outcome == DamageOutcome::recordLeftOut;
+        EXPECT_EQ(std::count(report.unrecordedMedia.begin(), report.unrecordedMedia.end(), leftOut),
+                  pictureLeft ? 1 : 0);
+
+        TreeFileEnvironment again = env;
+        again.previousTreeFile = tree.fileName;
+        again.keepUnrecordedMedia = true;
+        for (const std::string& path : report.unrecordedMedia)
+            again.unrecordedMedia.push_back(path.substr(companionFolderOf(tree.fileName).size()));
+        lenient.fileName = saved("opraveny.rod");
+        ASSERT_TRUE(saveTreeFile(lenient, lenient.firstPerson, again));
+        Rod reopened(lenient.fileName);
+        EXPECT_NO_THROW(loadCurrentFormat(reopened, env));
+        EXPECT_EQ(reopened.personCount(), 150);
+        if (pictureLeft) {
+            EXPECT_EQ(readBytes(companionFolderOf(lenient.fileName) + photoFileName(std::stoi(read))),
+                      "photo");
+        }
+    }
+}

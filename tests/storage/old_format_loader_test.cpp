@@ -11,6 +11,7 @@
 #include "tree_fixtures.h"
 
 #include <filesystem>
+#include <tuple>
 
 class OldFormatLoaderTest : public TreeFileTest {
 protected:
@@ -225,14 +226,13 @@ TEST_F(OldFormatLoaderTest, AFileThatEndsTooEarlyIsDamagedInsteadOfReadForEver)
         Rod tree(saved("kratky.rod"));
         EXPECT_THROW(loadOldFormat(tree, env), EDamagedTreeFile) << n;
     }
-    // A number that is none, and a block that opens before the one before it closed: refused
-    // with the line (of the file, from 1) where reading stopped.
-    std::vector<std::vector<std::string>> bad(3, header());
-    add(bad[0], {"<osoba>", "<cislo>", "jedna", "</cislo>", "</osoba>", "</osoby>"});
-    add(bad[1], {"<osoba>", "<cislo>", "1", "</cislo>", "<osoba>", "<cislo>", "2", "</cislo>", "</osoba>",
+    // A block that opens before the one before it closed: refused with the line (of the file,
+    // from 1) where reading stopped.
+    std::vector<std::vector<std::string>> bad(2, header());
+    add(bad[0], {"<osoba>", "<cislo>", "1", "</cislo>", "<osoba>", "<cislo>", "2", "</cislo>", "</osoba>",
                  "</osoby>"});
-    add(bad[2], {"<osoba>", "<svatby>", "<svatba>", "</osoba>", "</osoby>"});
-    const int lines[] = {10, 12, 11};
+    add(bad[1], {"<osoba>", "<svatby>", "<svatba>", "</osoba>", "</osoby>"});
+    const int lines[] = {12, 11};
     for (size_t i = 0; i < bad.size(); ++i) {
         writeLines(saved("zly.rod"), bad[i]);
         Rod tree(saved("zly.rod"));
@@ -297,6 +297,45 @@ TEST_F(OldFormatLoaderTest, RepeatedAndMissingNumbersGetFreeOnesAndTheSavedTreeO
     EXPECT_TRUE(reopened.damage.empty());
     EXPECT_TRUE(reopened.missingMedia.empty());
     EXPECT_EQ(opened.personCount(), 4);
+}
+
+// A value that is no number stands between its tags: it costs its own field only. A person
+// whose number cannot be read gets a free one, a link by such a number is left out, and a count
+// of media that cannot be read takes every medium of the person's folder; each is named.
+TEST_F(OldFormatLoaderTest, AValueThatIsNoNumberCostsOnlyItsField)
+{
+    std::vector<std::string> f = header();
+    add(f, {"<osoba>"});
+    add(f, value("<cislo>", "jedna")); // its value on line 10
+    add(f, value("<jmeno>", "Nečíslo"));
+    add(f, {"</osoba>", "<osoba>"});
+    add(f, value("<cislo>", "2"));
+    add(f, value("<jmeno>", "Syn"));
+    add(f, value("<otec>", "x")); // 24
+    add(f, {"<fotky>", "dvě"}); // 27
+    add(f, {"</osoba>", "</osoby>"});
+    writeLines(saved("stary.rod"), f);
+    writeJpeg(saved("stary/osoba2/foto1.jpg"), 10, 10);
+    writeJpeg(saved("stary/osoba2/foto2.jpg"), 10, 10);
+
+    Rod tree(saved("stary.rod"));
+    const LoadReport report = loadOldFormat(tree, env);
+    ASSERT_EQ(tree.personCount(), 2);
+    const Clovek* son = tree.findPersonByNumber(2);
+    ASSERT_TRUE(son);
+    EXPECT_EQ(son->father, nullptr);
+    EXPECT_EQ(son->photos.count(), 2);
+    std::vector<std::tuple<int, std::string, std::string, DamageOutcome>> noted;
+    for (const DamageNote& d : report.damage) {
+        EXPECT_EQ(d.damage, TreeDamage::notANumber);
+        noted.emplace_back(d.line, d.key, d.text, d.outcome);
+    }
+    using O = DamageOutcome;
+    EXPECT_EQ(noted, (std::vector<std::tuple<int, std::string, std::string, DamageOutcome>>{
+                         {10, "<cislo>", "jedna", O::freeNumber},
+                         {24, "<otec>", "x", O::byKind},
+                         {27, "<fotky>", "dvě", O::readByShape}}));
+    EXPECT_GE(report.damage.front().person->number, 0);
 }
 
 TEST_F(OldFormatLoaderTest, CreationTimesWithAPointOrAComma)

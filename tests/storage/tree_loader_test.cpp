@@ -343,6 +343,77 @@ std::string repeated(const std::string& text, int times)
 
 } // namespace
 
+// A count that is no number leaves its list without a sure length: read as far as it can be, a
+// list of numbers or of notes is read up to the next key, a list whose entries begin with a text
+// is passed over up to it; a single value that is none leaves its field as it was, and a key
+// where it should stand is read as that key. Every person after them is read.
+TEST_F(TreeLoader, ACountOrValueThatIsNoNumberIsReadUpToTheNextKey)
+{
+    const std::string file =
+        writeBody("pocty.rod", joined({{"<obecne>", "[aktivni]", "x0", "[dalsiUdaje]",
+                                        "dva",      "první",     "",   "druhý",
+                                        "[fotky]",  "2",         "1",  "A",
+                                        "1900",     "jedna",     "c1", "2",
+                                        "B",        "",          "0",  "[dokumenty]",
+                                        "0",        "[soubory]", "0",  "[skupiny]",
+                                        "2",        "G",         "n",  "0",
+                                        "1",        "H",         "1",  "0"},
+                                       person(0, "A"),
+                                       {"[narozTolerance]", "t", "[otec]", "o", "[doplnujiciTexty]", "x",
+                                        "řádek", "", "další", "[foto]", "?", "1", "7"},
+                                       person(1, "B"),
+                                       {"[matka]", "0", "[narozTolerance]", "[titulPred]", "Ing."},
+                                       {"<svatba>", "[partner1]", "0", "[partner2]", "p", "[tag1]", "0",
+                                        "[tag2]", "0", "[typ]", "1"}}));
+    Rod whole(file);
+    EXPECT_THROW(loadCurrentFormat(whole, env), EDamagedTreeFile);
+    Rod tree(file);
+    const LoadReport report = loadCurrentFormat(tree, env, true);
+    std::vector<std::pair<std::string, DamageOutcome>> noted;
+    for (const DamageNote& d : report.damage) {
+        EXPECT_FALSE(d.stopped);
+        if (d.damage == TreeDamage::notANumber)
+            noted.emplace_back(d.key + " " + d.text, d.outcome);
+    }
+    using O = DamageOutcome;
+    EXPECT_EQ(noted,
+              (std::vector<std::pair<std::string, DamageOutcome>>{{"[aktivni] x0", O::byKind},
+                                                                  {"[dalsiUdaje] dva", O::readByShape},
+                                                                  {"[fotky] jedna", O::passedOver},
+                                                                  {"[skupiny] n", O::passedOver},
+                                                                  {"[narozTolerance] t", O::byKind},
+                                                                  {"[otec] o", O::byKind},
+                                                                  {"[doplnujiciTexty] x", O::readByShape},
+                                                                  {"[foto] ?", O::readByShape},
+                                                                  {"[narozTolerance] [titulPred]", O::byKind},
+                                                                  {"[partner2] p", O::byKind}}));
+    EXPECT_EQ(tree.personCount(), 2);
+    EXPECT_EQ(tree.furtherData, (std::vector<std::string>{"první", "", "druhý"}));
+    const Clovek* a = tree.findPersonByNumber(0);
+    const Clovek* b = tree.findPersonByNumber(1);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(std::vector<std::string>(a->furtherTexts().begin(), a->furtherTexts().end()),
+              (std::vector<std::string>{"řádek", "", "další"}));
+    EXPECT_EQ(a->father, nullptr);
+    EXPECT_EQ(b->mother, a);
+    // A value whose line went missing leaves the key after it its own value.
+    EXPECT_EQ(b->titlesBefore, "Ing.");
+
+    // Notes whose count cannot be read, last in the body, end with it, their empty lines kept.
+    Rod last(writeBody("posledni.rod", joined({header(), person(0, "A"), {"[matriky]", "?", "a", "", "b"}})));
+    loadCurrentFormat(last, env, true);
+    ASSERT_EQ(last.personCount(), 1);
+    const NoteLines notes = last.firstPerson->registerNotes();
+    EXPECT_EQ(std::vector<std::string>(notes.begin(), notes.end()), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(a->photos.count(), 1);
+    EXPECT_EQ(a->partnerships.count(), 0);
+    // The record whose comment could not be read keeps its name; the one after it is passed
+    // over, and its picture would stay as one no record names.
+    ASSERT_EQ(tree.photoStore.count(), 1);
+    EXPECT_EQ((*tree.photoStore.items<UkFotka>().begin())->record->name, "A");
+    EXPECT_EQ(tree.groups.count(), 1);
+}
+
 // Every line of the body is accounted for: whatever a writer does not write refuses the file,
 // with the line where reading stopped (the body's first line is the file's fifth).
 TEST_F(TreeLoader, ALineNoWriterWritesRefusesTheFileWithItsLine)

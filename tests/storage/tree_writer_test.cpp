@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -34,6 +35,16 @@ std::vector<std::string> bodyLinesOf(const std::string& fileBytes)
         lines.push_back(cp1250ToUtf8(body.substr(pos, crlf - pos)));
     EXPECT_EQ(pos, body.size());
     return lines;
+}
+
+// Writes `bytes` into the file in place, as another program may, and puts its times back.
+void rewriteInPlaceKeepingTimes(const std::string& path, const std::string& bytes)
+{
+    struct stat before;
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    std::fstream(path, std::ios::in | std::ios::out | std::ios::binary) << bytes;
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 }
 
 ino_t inodeOf(const std::string& path)
@@ -135,6 +146,33 @@ TEST_F(TreeWriter, AnUnchangedPictureIsStoredFromTheCompanionFolderWhateverDiskH
     EXPECT_EQ(readBytes(photo), "retouched");
     ASSERT_TRUE(saveTreeFile(opened, shown, env));
     EXPECT_EQ(inodeOf(photo), retouched);
+}
+
+// Nothing a program can do to a file makes a save take a stored copy for a working copy it no
+// longer equals: a change in place of the same size with its times put back, on the working
+// copy or on the stored copy, in the same tick of the disk's clock or later, is stored as the
+// working copy holds it.
+TEST_F(TreeWriter, AChangeInPlaceWithItsTimesPutBackIsSavedAsTheWorkingCopyHoldsIt)
+{
+    RefusedLinks otherDisk(EXDEV, env.workingFolder);
+    Rod tree(saved("strom.rod")), opened(saved("strom.rod"));
+    Clovek* shown = savedAndOpened(tree, opened);
+    const std::string working = env.workingFolder + photoFileName(0);
+    const std::string photo = saved("strom/") + photoFileName(0);
+    ASSERT_EQ(readBytes(photo), "photo");
+
+    rewriteInPlaceKeepingTimes(working, "PHOTO");
+    ASSERT_TRUE(saveTreeFile(opened, shown, env));
+    EXPECT_EQ(readBytes(photo), "PHOTO");
+
+    rewriteInPlaceKeepingTimes(photo, "XHOTO");
+    ASSERT_TRUE(saveTreeFile(opened, shown, env));
+    EXPECT_EQ(readBytes(photo), "PHOTO");
+    // Once saved, an unchanged working copy is a second name of its stored copy again.
+    const ino_t stored = inodeOf(photo);
+    ASSERT_TRUE(saveTreeFile(opened, shown, env));
+    EXPECT_EQ(inodeOf(photo), stored);
+    EXPECT_EQ(readBytes(photo), "PHOTO");
 }
 
 // A big scan inserted after the open costs its bytes at the first save only, on the working
