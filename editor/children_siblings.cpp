@@ -128,13 +128,10 @@ void PersonEditor::vytvorDiteBTClick()
             if (!slot) {
                 slot = other;
                 other->appendChild(child);
-                other->addSiblingToChildren(child);
             }
         }
     }
     parent->appendChild(child);
-    tree()->rebuildSiblingList(child);
-    parent->addSiblingToChildren(child);
     {
         ShowingPerson showing(*this);
         showBasicPage();
@@ -176,12 +173,9 @@ void PersonEditor::vytvorSourozenceBTClick()
         mother->buildChildrenSiblingLists();
     sibling->father = father;
     sibling->mother = mother;
-    tree()->rebuildSiblingList(sibling);
     for (Clovek* parent : {father, mother})
-        if (parent) {
-            parent->addSiblingToChildren(sibling);
+        if (parent)
             parent->appendChild(sibling);
-        }
     {
         ShowingPerson showing(*this);
         showBasicPage();
