@@ -116,7 +116,6 @@ void PersonEditor::vytvorDiteBTClick()
     Clovek* child = currentPerson;
     if (!child || child == parent)
         return;
-    child->buildSiblingListsAround(parent);
     (parent->sex == 1 ? child->father : child->mother) = parent;
     if (partnership) {
         Clovek* other = partnership->otherPartner(parent);
@@ -168,9 +167,6 @@ void PersonEditor::vytvorSourozenceBTClick()
     Clovek* sibling = currentPerson;
     if (!sibling || sibling == p)
         return;
-    sibling->buildSiblingListsAround(father);
-    if (mother)
-        mother->buildChildrenSiblingLists();
     sibling->father = father;
     sibling->mother = mother;
     for (Clovek* parent : {father, mother})

@@ -84,8 +84,9 @@ public:
     // The same for every child of this person.
     void buildChildrenSiblingLists() const;
     // Before this person's parents or birth change, or the person goes: its own list and those
-    // of the children of its parents and of `newParent`.
-    void buildSiblingListsAround(const Clovek* newParent = nullptr) const;
+    // of the children of its parents. A new parent's children need nothing: joining them makes
+    // their lists again (`appendChild`, `addSiblingsFromParent`).
+    void buildSiblingListsAround() const;
     bool hasSibling(const Clovek* person) const;
     UkClovek* siblingEntry(const Clovek* person) const;
     // Every other child of `parent` and this person become each other's siblings: their lists

@@ -176,10 +176,10 @@ void Clovek::buildChildrenSiblingLists() const
             e->person()->buildSiblingList();
 }
 
-void Clovek::buildSiblingListsAround(const Clovek* newParent) const
+void Clovek::buildSiblingListsAround() const
 {
     buildSiblingList();
-    for (const Clovek* parent : std::initializer_list<const Clovek*>{father, mother, newParent})
+    for (const Clovek* parent : {father, mother})
         if (parent)
             parent->buildChildrenSiblingLists();
 }
