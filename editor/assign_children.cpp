@@ -61,7 +61,7 @@ bool PersonEditor::assignChild(Clovek* child, Clovek* partner, bool listed)
     }
     if (!askYesNo(question))
         return false;
-    child->buildSiblingListsAround(me);
+    child->buildSiblingListsAround();
     slot = me;
     if (child == me || tree()->hasAncestorCycle(me)) {
         ShowMessage(old && !listed ? langText("chyby", "zacykleniDitePrerazeni",

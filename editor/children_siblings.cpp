@@ -116,7 +116,6 @@ void PersonEditor::vytvorDiteBTClick()
     Clovek* child = currentPerson;
     if (!child || child == parent)
         return;
-    child->buildSiblingListsAround(parent);
     (parent->sex == 1 ? child->father : child->mother) = parent;
     if (partnership) {
         Clovek* other = partnership->otherPartner(parent);
@@ -128,13 +127,10 @@ void PersonEditor::vytvorDiteBTClick()
             if (!slot) {
                 slot = other;
                 other->appendChild(child);
-                other->addSiblingToChildren(child);
             }
         }
     }
     parent->appendChild(child);
-    tree()->rebuildSiblingList(child);
-    parent->addSiblingToChildren(child);
     {
         ShowingPerson showing(*this);
         showBasicPage();
@@ -171,17 +167,11 @@ void PersonEditor::vytvorSourozenceBTClick()
     Clovek* sibling = currentPerson;
     if (!sibling || sibling == p)
         return;
-    sibling->buildSiblingListsAround(father);
-    if (mother)
-        mother->buildChildrenSiblingLists();
     sibling->father = father;
     sibling->mother = mother;
-    tree()->rebuildSiblingList(sibling);
     for (Clovek* parent : {father, mother})
-        if (parent) {
-            parent->addSiblingToChildren(sibling);
+        if (parent)
             parent->appendChild(sibling);
-        }
     {
         ShowingPerson showing(*this);
         showBasicPage();

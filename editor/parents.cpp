@@ -146,7 +146,7 @@ void PersonEditor::changeParent(bool isFather)
             go = isFather ? checkFatherDates(*chosen, *child, minAge)
                           : checkMotherDates(*chosen, *child, minAge);
         if (go) {
-            child->buildSiblingListsAround(chosen);
+            child->buildSiblingListsAround();
             slot = chosen;
             // The tree had no cycle before: a new one can only run through the new link, so
             // only the new parent's ancestors are walked, whatever way the cycle goes round.
@@ -206,7 +206,7 @@ void PersonEditor::parentButtonClick(bool isFather)
         return;
     if (!isFather)
         parent->sex = 0;
-    child->buildSiblingListsAround(parent);
+    child->buildSiblingListsAround();
     (isFather ? child->father : child->mother) = parent;
     if (!child->alive)
         parent->alive = 0;

@@ -60,9 +60,11 @@ public:
     // --- children and siblings (kept sorted by birth) ---
     UkClovek* childEntry(const Clovek* child) const;
     bool hasChild(const Clovek* person) const;
-    // Appends (removes) the child's entry; the lists of the children made from this list are
-    // made first (see `buildSiblingList`).
+    // Adds the child's entry where the open of the saved tree would list it, and sorts the list;
+    // the sibling lists of every child are then left to be made again from the parents.
     void appendChild(Clovek* child);
+    // Removes the child's entry; the lists of the children made from this list are made first
+    // (see `buildSiblingList`).
     void removeChild(const Clovek* child);
     // Sorts the children by birth; when that would move one, the lists of the children are made
     // first.
@@ -82,14 +84,18 @@ public:
     // The same for every child of this person.
     void buildChildrenSiblingLists() const;
     // Before this person's parents or birth change, or the person goes: its own list and those
-    // of the children of its parents and of `newParent`.
-    void buildSiblingListsAround(const Clovek* newParent = nullptr) const;
+    // of the children of its parents. A new parent's children need nothing: joining them makes
+    // their lists again (`appendChild`, `addSiblingsFromParent`).
+    void buildSiblingListsAround() const;
     bool hasSibling(const Clovek* person) const;
     UkClovek* siblingEntry(const Clovek* person) const;
-    // After `person` became a child of this person: every other child lists it as a sibling.
-    void addSiblingToChildren(Clovek* person);
-    // Every other child of `parent` and this person become each other's siblings.
+    // Every other child of `parent` and this person become each other's siblings: their lists
+    // are left to be made again, as the open makes them.
     void addSiblingsFromParent(Clovek* parent);
+    // The list, and those of every child of this person, wait to be made again from the parents
+    // (`buildSiblingList`): nothing may hold their entries across this.
+    void remakeSiblingList();
+    void remakeChildrenSiblingLists();
     // Drops the siblings that share neither a (non-null) father nor a mother with this person.
     void pruneSiblings();
     // Appends the other children of the parents that the list does not hold yet, then sorts it.

@@ -5,7 +5,11 @@
 #include "model/uk_clovek.h"
 
 #include <algorithm>
+#include <climits>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -49,10 +53,68 @@ void Clovek::removeChild(const Clovek* child)
     children.remove(entryFor(children, child));
 }
 
+namespace {
+
+constexpr long kUnmet = LONG_MIN;
+
+// How far from `from` each person of `offsets` stands in the chain, in steps toward the tail
+// (negative toward the head). The walk goes both ways at once and stops at the farthest of them,
+// so a family that stands together costs its own span, not the tree. False when some person is
+// not in the chain.
+bool chainOffsets(const Clovek& from, std::unordered_map<const Clovek*, long>& offsets)
+{
+    size_t unmet = offsets.size();
+    auto meet = [&](const Clovek* p, long at) {
+        auto it = offsets.find(p);
+        if (it != offsets.end() && it->second == kUnmet) {
+            it->second = at;
+            --unmet;
+        }
+    };
+    const Clovek* towardTail = from.chainNext;
+    const Clovek* towardHead = from.chainPrev;
+    for (long steps = 1; unmet > 0 && (towardTail || towardHead); ++steps) {
+        if (towardTail) {
+            meet(towardTail, steps);
+            towardTail = towardTail->chainNext;
+        }
+        if (towardHead) {
+            meet(towardHead, -steps);
+            towardHead = towardHead->chainPrev;
+        }
+    }
+    return unmet == 0;
+}
+
+} // namespace
+
 void Clovek::appendChild(Clovek* child)
 {
-    buildChildrenSiblingLists();
+    // The open lists a parent's children as the chain holds them from its tail, then sorts them
+    // by birth: a child that joins now stands where the next open will put it, or children whose
+    // births do not order them would change places at every save and reopen.
+    std::unordered_map<const Clovek*, long> offsets;
+    offsets.reserve(size_t(children.count()));
+    for (UkClovek* e : children.items<UkClovek>())
+        offsets.emplace(e->person(), kUnmet);
+    offsets.erase(child);
     children.append(std::make_unique<UkClovek>(child));
+    if (child && chainOffsets(*child, offsets)) {
+        offsets[child] = 0;
+        std::vector<std::pair<long, Prvek*>> placed;
+        placed.reserve(size_t(children.count()));
+        for (UkClovek* e : children.items<UkClovek>())
+            placed.emplace_back(offsets[e->person()], e);
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<Prvek*> order;
+        order.reserve(placed.size());
+        for (const auto& [offset, e] : placed)
+            order.push_back(e);
+        children.setOrder(order);
+    }
+    children.sort();
+    remakeChildrenSiblingLists();
 }
 
 namespace {
@@ -114,10 +176,10 @@ void Clovek::buildChildrenSiblingLists() const
             e->person()->buildSiblingList();
 }
 
-void Clovek::buildSiblingListsAround(const Clovek* newParent) const
+void Clovek::buildSiblingListsAround() const
 {
     buildSiblingList();
-    for (const Clovek* parent : std::initializer_list<const Clovek*>{father, mother, newParent})
+    for (const Clovek* parent : {father, mother})
         if (parent)
             parent->buildChildrenSiblingLists();
 }
@@ -171,34 +233,24 @@ UkClovek* Clovek::siblingEntry(const Clovek* person) const
     return entryFor(siblings(), person);
 }
 
-void Clovek::addSiblingToChildren(Clovek* person)
+void Clovek::remakeSiblingList()
 {
-    for (UkClovek* e : children.items<UkClovek>()) {
-        Clovek* child = e->person();
-        if (!child || child == person)
-            continue;
-        Prvky& list = child->siblings();
-        if (!child->hasSibling(person))
-            list.append(std::make_unique<UkClovek>(person));
-        list.sort();
-    }
+    siblings_.reset();
+    siblingsPending_ = 1;
+}
+
+void Clovek::remakeChildrenSiblingLists()
+{
+    for (UkClovek* e : children.items<UkClovek>())
+        if (e->person())
+            e->person()->remakeSiblingList();
 }
 
 void Clovek::addSiblingsFromParent(Clovek* parent)
 {
-    if (!parent)
-        return;
-    Prvky& own = siblings();
-    std::unordered_set<const Clovek*> listed = personsIn(own);
-    for (UkClovek* e : parent->children.items<UkClovek>()) {
-        Clovek* child = e->person();
-        if (!child || child == this || listed.count(child))
-            continue;
-        own.append(std::make_unique<UkClovek>(child));
-        listed.insert(child);
-        child->siblings().append(std::make_unique<UkClovek>(this));
-    }
-    own.sort();
+    remakeSiblingList();
+    if (parent)
+        parent->remakeChildrenSiblingLists();
 }
 
 void Clovek::pruneSiblings()

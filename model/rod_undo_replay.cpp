@@ -410,7 +410,7 @@ private:
         Clovek* replaced = undo_ ? s->newParent : s->oldParent;
         Clovek*& slot = s->father ? child->father : child->mother;
         Clovek* before = slot;
-        child->buildSiblingListsAround(restored);
+        child->buildSiblingListsAround();
         slot = restored;
         // The person's own line of ancestors may have changed since the step; a parent that
         // would now be among the child's descendants stays unlinked.

@@ -80,6 +80,15 @@ struct FamilyPage : FamilyTest {
             out.push_back(e->person()->firstName);
         return out;
     }
+    // The tree saved just before is closed and the file opened again, as the person does it.
+    void reopen(const std::string& file)
+    {
+        script.press("Kinvelor", "neBT");
+        user::click(hl().layout().Zavrit1);
+        EXPECT_FALSE(hl().session.tree());
+        script.file(file);
+        user::click(hl().layout().Otevrit1);
+    }
     // The person picks the entry of `text` in a parent box, entering it first as a click does.
     void choose(TComboBox& box, const std::string& text)
     {

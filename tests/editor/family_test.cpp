@@ -499,11 +499,7 @@ TEST_F(FamilyPage, UndatedChildrenKeepTheirOrderThroughEverySaveAndOpen)
     script.file(file);
     user::click(hl().layout().Ulozit1);
     for (int round = 0; round < 3; ++round) {
-        script.press("Kinvelor", "neBT"); // saved just before
-        user::click(hl().layout().Zavrit1);
-        ASSERT_FALSE(hl().session.tree());
-        script.file(file);
-        user::click(hl().layout().Otevrit1);
+        reopen(file);
         ASSERT_TRUE(hl().session.tree()) << round;
         Clovek* otec = hl().session.tree()->findPersonByNumber(father);
         ASSERT_TRUE(otec);
@@ -513,6 +509,76 @@ TEST_F(FamilyPage, UndatedChildrenKeepTheirOrderThroughEverySaveAndOpen)
         show(otec);
         EXPECT_EQ(z().detiLIST.Items.Count(), 3);
         EXPECT_NE(z().detiLIST.Items[0].find("Prvni"), std::string::npos) << round;
+        user::click(hl().layout().Ulozit1);
+    }
+}
+
+// A child made long before its parent joins the family by "Přiřaď" or by the father box: the
+// children and sibling lists the pages show then are the ones every later open shows.
+TEST_F(FamilyPage, AnOlderPersonGivenAFatherStandsWhereEveryReopenPutsIt)
+{
+    const int assigned = add("Xaver", "Kos", 1)->number;
+    const int chosen = add("Yvo", "Pták", 1)->number;
+    std::vector<int> fathers;
+    for (const char* surname : {"Kos", "Pták"}) {
+        Clovek* father = add("Otec", surname, 1);
+        fathers.push_back(father->number);
+        for (const char* name : {"Ada", "Bob"}) {
+            show(father);
+            {
+                AlwaysYes yes;
+                user::click(z().vytvorDiteBT);
+            }
+            current()->firstName = name;
+            current()->surname = surname;
+        }
+    }
+    Rod* tree = hl().session.tree();
+    Clovek* xaver = tree->findPersonByNumber(assigned);
+    show(tree->findPersonByNumber(fathers[0]));
+    script.modal("", [](TForm& f) { f.ModalResult = mrNo; });
+    script.modal("", [xaver](TForm&) {
+        user::pick(vyberDiteFORM->ListBox1, vyberDiteFORM->ListBox1.Items.IndexOfObject(xaver));
+        user::doubleClick(vyberDiteFORM->ListBox1);
+    });
+    script.press("", "anoBT").press("", "zpetBT");
+    user::click(z().priradDiteBT);
+    show(tree->findPersonByNumber(chosen));
+    choose(z().otecCB, name(tree->findPersonByNumber(fathers[1])));
+    ASSERT_EQ(xaver->father, tree->findPersonByNumber(fathers[0]));
+    ASSERT_EQ(tree->findPersonByNumber(chosen)->father, tree->findPersonByNumber(fathers[1]));
+    // The father's choice undone and done again joins the child the same way.
+    user::click(hl().layout().Zpet1);
+    ASSERT_FALSE(tree->findPersonByNumber(fathers[1])->hasChild(tree->findPersonByNumber(chosen)));
+    user::click(hl().layout().Znovu1);
+
+    // Each father's children, then the siblings of each child, as the pages show them.
+    auto pages = [&] {
+        std::vector<std::vector<std::string>> shown;
+        for (const int number : fathers) {
+            Clovek* father = hl().session.tree()->findPersonByNumber(number);
+            show(father);
+            shown.push_back(lines(z().detiLIST));
+            for (UkClovek* e : father->children.items<UkClovek>()) {
+                show(e->person());
+                shown.push_back(lines(z().sourozenciLIST));
+            }
+        }
+        return shown;
+    };
+    EXPECT_EQ(names(xaver->father->children), (std::vector<std::string>{"Xaver", "Ada", "Bob"}));
+    EXPECT_EQ(names(xaver->siblings()), (std::vector<std::string>{"Ada", "Bob"}));
+    EXPECT_EQ(names(tree->findPersonByNumber(fathers[1])->children),
+              (std::vector<std::string>{"Yvo", "Ada", "Bob"}));
+    const std::vector<std::vector<std::string>> before = pages();
+
+    const std::string file = folder() + "save/prirazeni.rod";
+    script.file(file);
+    user::click(hl().layout().Ulozit1);
+    for (int round = 0; round < 2; ++round) {
+        reopen(file);
+        ASSERT_TRUE(hl().session.tree()) << round;
+        EXPECT_EQ(pages(), before) << round;
         user::click(hl().layout().Ulozit1);
     }
 }

@@ -139,7 +139,6 @@ TEST(Clovek, SiblingListsFollowTheParents)
     a->addSiblingsFromParent(dad.get()); // nothing twice
     EXPECT_EQ(a->siblings().count(), 2);
 
-    dad->addSiblingToChildren(c.get());
     EXPECT_EQ(personsOf(b->siblings()), (std::vector<const Clovek*>{c.get(), a.get()}));
     EXPECT_EQ(personsOf(a->siblings()), (std::vector<const Clovek*>{b.get(), c.get()}));
     EXPECT_FALSE(c->hasSibling(c.get()));
