@@ -141,43 +141,55 @@ void orderAsFamsLines(const ImportParser& parser)
     }
 }
 
-// The child lists are made from the chain's tail, and the chain holds the records from the last to
-// the first: so each family's children change places among those they hold until the walk meets
-// them in the order of the family's lines. A child is ordered in the family that gave its father,
-// else in the one that gave its mother. Numbers stay; only the chain changes.
+// The child lists are made from the chain's tail: each family's children change places among
+// the places they hold in the chain until a walk from the tail meets them in the order of the
+// family's lines. A child is ordered in the family that gave its father, else in the one that gave
+// its mother. Numbers stay, and so does the rest of the chain: where the records already stand in
+// that order, nothing moves.
 void orderChildrenAsListed(Rod& tree, const std::vector<Clovek*>& byNumber,
                            const std::vector<ParentLine>& lines)
 {
     struct Listed {
         int32_t family;
         int32_t place;
-        int32_t number;
+        Clovek* child;
     };
     std::vector<Listed> listed;
-    for (const Clovek* child : byNumber) {
+    for (Clovek* child : byNumber) {
         const ParentLine& at = lines[size_t(child->number)];
         if (child->father && at.fatherFamily >= 0)
-            listed.push_back({at.fatherFamily, at.fatherPlace, child->number});
+            listed.push_back({at.fatherFamily, at.fatherPlace, child});
         else if (child->mother && at.motherFamily >= 0)
-            listed.push_back({at.motherFamily, at.motherPlace, child->number});
+            listed.push_back({at.motherFamily, at.motherPlace, child});
     }
+    if (listed.empty())
+        return;
     std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
         return a.family != b.family ? a.family < b.family : a.place < b.place;
     });
-    std::vector<Clovek*> chain(byNumber);
+    // The chain from its head, and where each person stands in it.
+    std::vector<Clovek*> chain;
+    chain.reserve(byNumber.size());
+    tree.forEachPerson([&](Clovek* p) { chain.push_back(p); });
+    std::vector<int32_t> chainPlace(byNumber.size(), -1);
+    for (size_t i = 0; i < chain.size(); ++i)
+        if (size_t(chain[i]->number) < chainPlace.size())
+            chainPlace[size_t(chain[i]->number)] = int32_t(i);
     std::vector<int32_t> places;
     bool moved = false;
     for (size_t from = 0; from < listed.size();) {
         size_t to = from;
         places.clear();
         for (; to < listed.size() && listed[to].family == listed[from].family; ++to)
-            places.push_back(listed[to].number);
-        // The place nearest the tail takes the first child listed.
-        std::sort(places.begin(), places.end(), std::greater<>());
-        for (size_t k = 0; k < places.size(); ++k) {
-            Clovek* child = byNumber[size_t(listed[from + k].number)];
-            moved = moved || chain[size_t(places[k])] != child;
-            chain[size_t(places[k])] = child;
+            places.push_back(chainPlace[size_t(listed[to].child->number)]);
+        if (std::find(places.begin(), places.end(), -1) == places.end()) {
+            // The place nearest the tail takes the first child listed.
+            std::sort(places.begin(), places.end(), std::greater<>());
+            for (size_t k = 0; k < places.size(); ++k) {
+                Clovek* child = listed[from + k].child;
+                moved = moved || chain[size_t(places[k])] != child;
+                chain[size_t(places[k])] = child;
+            }
         }
         from = to;
     }

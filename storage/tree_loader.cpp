@@ -189,10 +189,18 @@ public:
     bool listEnds(bool texts);
     // Passes over the lines up to the next key (or the body's end).
     void passToNextKey();
+    // Whether another entry of a list follows, `left` of its count `count` being still to read:
+    // while the count lasts, or, where it could not be read, until the list ends (listEnds).
+    bool entryFollows(const std::optional<int>& count, int& left, bool texts)
+    {
+        if (left-- <= 0 || c_.overrun)
+            return false;
+        return count || !listEnds(texts);
+    }
     void lines(std::vector<std::string>& into)
     {
         const std::optional<int> n = count();
-        for (int i = n.value_or(INT_MAX); i > 0 && !c_.overrun && (n || !listEnds(true)); --i)
+        for (int left = n.value_or(INT_MAX); entryFollows(n, left, true);)
             into.push_back(text());
     }
     // A person's list of notes, after any lines the list already holds. The lines are read into
@@ -202,7 +210,7 @@ public:
     {
         size_t read = 0;
         const std::optional<int> n = count();
-        for (int i = n.value_or(INT_MAX); i > 0 && !c_.overrun && (n || !listEnds(true)); --i) {
+        for (int left = n.value_or(INT_MAX); entryFollows(n, left, true);) {
             if (read == lineScratch_.size())
                 lineScratch_.emplace_back();
             lineScratch_[read++].assign(textView());
@@ -318,7 +326,7 @@ public:
         using Record = std::remove_pointer_t<std::invoke_result_t<decltype(Link::find), Rod&, int>>;
         constexpr int store = std::is_same_v<Record, Fotka> ? 0 : std::is_same_v<Record, Dokument> ? 1 : 2;
         const std::optional<int> links = count();
-        for (int i = links.value_or(INT_MAX); i > 0 && !c_.overrun && (links || !listEnds(false)); --i) {
+        for (int left = links.value_or(INT_MAX); entryFollows(links, left, false);) {
             const std::optional<int> read = number();
             if (!read) {
                 if (listEnds(false))
@@ -334,8 +342,8 @@ public:
                 noteOrRefuse(TreeDamage::unknownRecord, key_, std::to_string(n));
         }
     }
-    template<class Record, class Ref> void pictureStore(Prvky& store, std::string (*stored)(int));
-    void fileStore();
+    // The store of photos, documents or files before the first person.
+    template<class Record, class Ref> void mediaStore(Prvky& store);
     // A record of a number the store already holds gives its texts to that record and is
     // dropped (true); otherwise false.
     template<class Record> bool takeLaterRecord(Record& later);
@@ -574,44 +582,28 @@ bool CurrentFormatLoader::readRecord(MediaRecord& record, bool withType, std::st
     return true;
 }
 
-template<class Record, class Ref>
-void CurrentFormatLoader::pictureStore(Prvky& store, std::string (*stored)(int))
+template<class Record, class Ref> void CurrentFormatLoader::mediaStore(Prvky& store)
 {
     // Every record has the same lines, and the block after the store begins with a key: where
     // the count cannot be read, records are read while one stands.
     const std::optional<int> n = count();
-    for (int i = n.value_or(INT_MAX); i > 0 && !c_.overrun && (n || !listEnds(false)); --i) {
+    for (int left = n.value_or(INT_MAX); entryFollows(n, left, false);) {
         // A record whose number cannot be read is left out: its stored copy stays in the folder,
         // named as one that no record names, and the links to it are left out.
         const std::optional<int> number = this->number(DamageOutcome::recordLeftOut);
         if (!number && listEnds(false))
             break; // the store ends before its count
         auto record = std::make_unique<Record>(number.value_or(-1));
-        const bool whole = readRecord(*record, false, nullptr);
+        bool whole;
+        if constexpr (std::is_same_v<Record, Soubor>)
+            whole = readRecord(*record, true, &record->type);
+        else
+            whole = readRecord(*record, false, nullptr);
         // A record whose copy is missing is kept all the same (its preview shows empty): the
         // name, year and comment are the person's work, and the copy may come back.
         if (number && !c_.overrun && !takeLaterRecord(*record)) {
-            fetch(stored(record->number));
-            store.append(std::make_unique<Ref>(record.release()));
-        }
-        env_.wait.advance(1);
-        if (!whole)
-            break;
-    }
-}
-
-void CurrentFormatLoader::fileStore()
-{
-    const std::optional<int> n = count();
-    for (int i = n.value_or(INT_MAX); i > 0 && !c_.overrun && (n || !listEnds(false)); --i) {
-        const std::optional<int> number = this->number(DamageOutcome::recordLeftOut);
-        if (!number && listEnds(false))
-            break; // the store ends before its count
-        auto record = std::make_unique<Soubor>(number.value_or(-1));
-        const bool whole = readRecord(*record, true, &record->type);
-        if (number && !c_.overrun && !takeLaterRecord(*record)) {
             fetch(record->storedPath());
-            tree_.fileStore.append(std::make_unique<UkSoubor>(record.release()));
+            store.append(std::make_unique<Ref>(record.release()));
         }
         env_.wait.advance(1);
         if (!whole)
@@ -666,7 +658,7 @@ void CurrentFormatLoader::readAgain(std::string_view key)
 void CurrentFormatLoader::groups()
 {
     const std::optional<int> n = count();
-    for (int i = n.value_or(INT_MAX); i > 0 && !c_.overrun && (n || !listEnds(false)); --i) {
+    for (int left = n.value_or(INT_MAX); entryFollows(n, left, false);) {
         Group* group = tree_.groups.append(std::make_unique<Group>(text()));
         memberLines_.push_back(0);
         // A group's name is a text: where a count of members cannot be read, no line tells the
@@ -729,19 +721,19 @@ const std::unordered_map<std::string_view, CurrentFormatLoader::Action>& Current
         {"[fotky]",
          [](L& l) {
              if (!l.hasPerson())
-                 l.pictureStore<Fotka, UkFotka>(l.tree_.photoStore, photoFileName);
+                 l.mediaStore<Fotka, UkFotka>(l.tree_.photoStore);
          }},
         {"[dokumenty]",
          [](L& l) {
              if (!l.hasPerson())
-                 l.pictureStore<Dokument, UkDokument>(l.tree_.documentStore, documentFileName);
+                 l.mediaStore<Dokument, UkDokument>(l.tree_.documentStore);
              else
                  L::readField<PersonField::documents>(l);
          }},
         {"[soubory]",
          [](L& l) {
              if (!l.hasPerson())
-                 l.fileStore();
+                 l.mediaStore<Soubor, UkSoubor>(l.tree_.fileStore);
              else
                  L::readField<PersonField::files>(l);
          }},
