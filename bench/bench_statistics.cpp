@@ -32,7 +32,7 @@ Rod& treeOf(int persons)
     return *tree;
 }
 
-const LifeToday kToday(Datum("9", "12", "2026"), 120);
+const LifeToday kToday(Datum("9", "12", "2026"), 120, 15);
 
 void BM_StatisticsReport(benchmark::State& state)
 {

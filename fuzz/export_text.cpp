@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!tree)
         return 0;
     TextSource& texts = harness.texts;
-    const LifeToday today(Datum("1", "2", "2024"), 120);
+    const LifeToday today(Datum("1", "2", "2024"), 120, 15);
     // A date part that is no number stops a text with a conversion error, which the program
     // shows; that is how dates are compared.
     try {

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (allParts)
             options.identifier = options.contacts = true;
         WebSiteWriter writer(*tree, harness.texts, options, harness.env.workingFolder, allParts,
-                             LifeToday(Datum(today()), 120));
+                             LifeToday(Datum(today()), 120, 15));
         try {
             writer.writePages(site, persons);
             if (!persons.empty())

@@ -46,14 +46,13 @@ GEDRodina& GEDRodiny::partnershipFamily(Clovek* husband, Clovek* wife, Svatba* p
     while (family->nextOfCouple)
         family = family->nextOfCouple;
     if (family->partnership) {
+        if (family == first)
+            marriedAgain_.push_back(first);
         family->nextOfCouple = &append(husband, wife);
         family = family->nextOfCouple;
     }
     family->partnership = partnership;
     byPartnership_[partnership] = family;
-    const bool divorced = partnership->isDivorced() && partnership->divorce.completeness() > 0;
-    if ((family != first || divorced) && placed_.insert(first).second)
-        placedByDates_.push_back(first);
     return *family;
 }
 
@@ -135,7 +134,7 @@ void orderAsChildLists(GEDRodiny& families)
 
 void GEDRodiny::placeChildrenByMarriage()
 {
-    for (GEDRodina* first : placedByDates_) {
+    for (GEDRodina* first : marriedAgain_) {
         // When each marriage began at the earliest and when it ended, as far as the dates tell:
         // one without a date began after the dated ones before it ended, or at least after they
         // began; a divorce ends one. A death ends only the couple's last marriage, so it tells
@@ -161,38 +160,33 @@ void GEDRodiny::placeChildrenByMarriage()
         std::vector<Clovek*> children;
         children.swap(first->children);
         for (Clovek* child : children) {
-            // Of the marriages the dates leave possible, the latest wedding that was not after the
-            // birth, else the first of them. With none left, the same among those that had not
-            // ended before the birth, a start being the less certain. A child born after every
-            // marriage of the two had ended is in none of them: each parent's own family names
-            // it, as for parents who are no couple, and the import joins the two again.
-            enum class Rule { possible, notEnded };
-            const auto place = [&](Rule rule) -> GEDRodina* {
-                GEDRodina* in = nullptr;
-                GEDRodina* firstPossible = nullptr;
-                for (const Span& span : spans) {
-                    const bool ended = span.to && child->birth.isAfter(*span.to);
-                    if (ended || (rule == Rule::possible && span.from && child->birth.isBefore(*span.from)))
-                        continue;
-                    if (!firstPossible)
-                        firstPossible = span.family;
-                    const Svatba* s = span.family->partnership;
-                    if (s && s->hasWedding() && s->wedding.isNotAfter(child->birth) &&
-                        (!in || in->partnership->wedding.isNotAfter(s->wedding)))
-                        in = span.family;
+            // The marriage in force at the birth: of those the dates leave possible, the latest
+            // wedding that was not after it, else the first of them. Where none was, the latest
+            // that began before the birth, though it had ended; where every one began after it,
+            // the first. A child of two partners is always in one of their families.
+            GEDRodina* inForce = nullptr;
+            GEDRodina* firstPossible = nullptr;
+            const Span* lastEnded = nullptr;
+            for (const Span& span : spans) {
+                if (span.to && child->birth.isAfter(*span.to)) {
+                    if (!lastEnded ||
+                        !(span.from && lastEnded->from && span.from->isBefore(*lastEnded->from)))
+                        lastEnded = &span;
+                    continue;
                 }
-                return in ? in : firstPossible;
-            };
-            GEDRodina* in = place(Rule::possible);
-            if (!in)
-                in = place(Rule::notEnded);
-            if (in) {
-                in->children.push_back(child);
-                continue;
+                if (span.from && child->birth.isBefore(*span.from))
+                    continue;
+                if (!firstPossible)
+                    firstPossible = span.family;
+                const Svatba* s = span.family->partnership;
+                if (s && s->hasWedding() && s->wedding.isNotAfter(child->birth) &&
+                    (!inForce || inForce->partnership->wedding.isNotAfter(s->wedding)))
+                    inForce = span.family;
             }
-            for (Clovek* parent : {child->father, child->mother})
-                if (parent)
-                    singleParentFamily(parent).children.push_back(child);
+            GEDRodina* in = inForce ? inForce : firstPossible;
+            if (!in)
+                in = lastEnded ? lastEnded->family : first;
+            in->children.push_back(child);
         }
     }
 }

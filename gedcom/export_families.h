@@ -1,14 +1,13 @@
 #pragma once
 // The families a GEDCOM file needs, derived from the tree's partnerships and parent links: one
-// per partnership, one per pair of parents without one and one per single parent of a child. A
+// per partnership and one per parent of a child whose parents are no couple. A
 // couple married twice has two families; the tree links a child to its parents, not to one of
-// their marriages, so the child goes to the marriage in force at its birth where the dates tell,
-// else to the couple's first that had not ended before the birth; one born after all had ended
-// goes to each parent's own family.
+// their marriages, so the child goes to the marriage in force at its birth; where none was, to
+// the latest that began before the birth, though it had ended; where the dates tell nothing, to
+// the first. Only a child whose parents are no couple goes to each parent's own family.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class Clovek;
@@ -40,8 +39,8 @@ public:
     // The family of a partnership of this husband and wife: the couple's family that has none
     // yet (one known from its children), else a new one at the tail.
     GEDRodina& partnershipFamily(Clovek* husband, Clovek* wife, Svatba* partnership);
-    // Moves each child of a couple married more than once, or divorced at a known date, to the
-    // marriage in force at its birth.
+    // Moves each child of a couple married more than once to the marriage in force at its birth,
+    // else to the latest that began before it.
     void placeChildrenByMarriage();
     // A single parent's family: a father as the husband without a wife, a mother as the wife
     // without a husband.
@@ -63,10 +62,8 @@ private:
     // Each couple's first family; the others follow it by nextOfCouple.
     std::unordered_map<std::pair<const Clovek*, const Clovek*>, GEDRodina*, PairHash> byCouple_;
     std::unordered_map<const Svatba*, GEDRodina*> byPartnership_;
-    // The first families of the couples married more than once or divorced at a known date, whose
-    // children go where the dates put them; each once.
-    std::vector<GEDRodina*> placedByDates_;
-    std::unordered_set<const GEDRodina*> placed_;
+    // The first families of the couples that have more than one.
+    std::vector<GEDRodina*> marriedAgain_;
 };
 
 // Walks the tree's persons in the given order: each partnership not yet met makes the family of

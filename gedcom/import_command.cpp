@@ -32,9 +32,10 @@ void GedcomCommands::impGEDClick()
     ImportResult result;
     {
         WaitShown shown(window_);
-        result = importGedcom(fileName, *imported,
-                              ImportOptions{settings.gedNameAsBorn, settings.gedManCopy,
-                                            settings.gedWomanCopy, settings.maxAge});
+        result =
+            importGedcom(fileName, *imported,
+                         ImportOptions{settings.gedNameAsBorn, settings.gedManCopy, settings.gedWomanCopy,
+                                       settings.maxAge, settings.minParentChildAge});
     }
     if (!result.fileFound) {
         ShowMessage("Soubor " + fileName + " nenalezen!");

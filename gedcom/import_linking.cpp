@@ -247,19 +247,21 @@ std::string signText(const Clovek& person, const LifeSign& sign)
 // A person without a death whose own or nearest family's dates lie further back than anyone
 // lives is dead, at a date unknown: else the tree tells of marriages a thousand years long. The
 // child lists are not made yet, so the children are read from their parent links.
-void markLongDead(const ImportParser& parser, const std::vector<Clovek*>& byNumber, int maxAge, LexAn& log)
+void markLongDead(const ImportParser& parser, const std::vector<Clovek*>& byNumber,
+                  const ImportOptions& options, LexAn& log)
 {
     if (parser.livingRecords().empty())
         return;
-    const LifeToday now(Datum(today()), maxAge);
+    const LifeToday now(Datum(today()), options.maxAge, options.minParentAge);
     const ChildrenByNumber children(byNumber);
     for (const auto& [person, line] : parser.livingRecords()) {
         const std::optional<LifeSign> sign = now.signBeyondALife(*person, children);
         if (!sign)
             continue;
         person->alive = 0;
-        log.logError(line, "osoba bez údaje o úmrtí by byla starší než " + intToStr(maxAge) + " let (" +
-                               signText(*person, *sign) + "), vedena jako zemřelá s neznámým datem úmrtí");
+        log.logError(line, "osoba bez údaje o úmrtí by byla starší než " + intToStr(options.maxAge) +
+                               " let (" + signText(*person, *sign) +
+                               "), vedena jako zemřelá s neznámým datem úmrtí");
     }
 }
 
@@ -412,6 +414,6 @@ int linkImportedFamilies(Rod& tree, ImportParser& parser, const ImportOptions& o
     });
     dropAncestorCycles(tree, byNumber, parentLines, log);
     orderChildrenAsListed(tree, byNumber, parentLines);
-    markLongDead(parser, byNumber, options.maxAge, log);
+    markLongDead(parser, byNumber, options, log);
     return made;
 }

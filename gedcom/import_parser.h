@@ -29,6 +29,9 @@ struct ImportOptions {
     // A person without a death whose birth, wedding or child's birth lies more years before
     // today than this cannot be alive (the settings' maximum age).
     int maxAge = 120;
+    // The least age of a parent at a child's birth (the settings' own), which a parent's life
+    // counts back from a child's birth.
+    int minParentAge = 15;
 };
 
 // The persons of the import by the cross-reference of their INDI record, which each keeps as its

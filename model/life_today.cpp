@@ -78,7 +78,9 @@ bool fewestYearsSince(const Datum& date, const Datum& today, long long& years)
 // the date the person can have been born at the latest: none after the person's own dates and
 // those of a child or partner who died, one after a parent's death (a father may die before the
 // birth), a whole life after a partner's birth (the partner lived to meet the person) and one
-// more after a date of a parent's life (the parent can have a child until death).
+// more after a date of a parent's life (the parent can have a child until death). A child's known
+// birth comes the least parent age after its parent's, as the editor's own check asks: it is
+// that many years before it for the person's own child, that many years less for a sibling.
 class FurthestSign {
 public:
     FurthestSign(const Datum& today, int maxAge) : today_(today), maxAge_(maxAge) { }
@@ -104,7 +106,7 @@ private:
 };
 
 template<class EachChild>
-std::optional<LifeSign> furthestSign(const Datum& today, int maxAge, const Clovek& person,
+std::optional<LifeSign> furthestSign(const Datum& today, int maxAge, int minParentAge, const Clovek& person,
                                      EachChild eachChild)
 {
     using Kind = LifeSign::Kind;
@@ -117,7 +119,8 @@ std::optional<LifeSign> furthestSign(const Datum& today, int maxAge, const Clove
     for (const UkSvatba* e : person.partnerships.items<UkSvatba>())
         if (e->partnership && e->partnership->hasWedding())
             own.take(Kind::wedding, e->partnership->wedding, nullptr, 0);
-    eachChild(person, [&](const Clovek& child) { own.take(Kind::childBirth, child.birth, &child, 0); });
+    eachChild(person,
+              [&](const Clovek& child) { own.take(Kind::childBirth, child.birth, &child, -minParentAge); });
     if (own.sign())
         return own.sign();
 
@@ -155,7 +158,7 @@ std::optional<LifeSign> furthestSign(const Datum& today, int maxAge, const Clove
             *parent,
             [&](const Clovek& sibling) {
                 if (&sibling != &person)
-                    family.take(Kind::siblingBirth, sibling.birth, &sibling, maxAge + 1);
+                    family.take(Kind::siblingBirth, sibling.birth, &sibling, maxAge + 1 - minParentAge);
             },
             kSiblingsRead);
     }
@@ -172,22 +175,23 @@ bool LifeToday::longerAgoThanALife(const Datum& date) const
 
 std::optional<LifeSign> LifeToday::signBeyondALife(const Clovek& person) const
 {
-    return furthestSign(today_, maxAge_, person, [](const Clovek& parent, auto each, int limit = INT_MAX) {
-        for (const UkClovek* e : parent.children.items<UkClovek>()) {
-            if (limit-- <= 0)
-                break;
-            if (e->person())
-                each(*e->person());
-        }
-    });
+    return furthestSign(today_, maxAge_, minParentAge_, person,
+                        [](const Clovek& parent, auto each, int limit = INT_MAX) {
+                            for (const UkClovek* e : parent.children.items<UkClovek>()) {
+                                if (limit-- <= 0)
+                                    break;
+                                if (e->person())
+                                    each(*e->person());
+                            }
+                        });
 }
 
 std::optional<LifeSign> LifeToday::signBeyondALife(const Clovek& person,
                                                    const ChildrenByNumber& children) const
 {
-    return furthestSign(today_, maxAge_, person, [&](const Clovek& parent, auto each, int limit = INT_MAX) {
-        children.forEach(parent, each, limit);
-    });
+    return furthestSign(
+        today_, maxAge_, minParentAge_, person,
+        [&](const Clovek& parent, auto each, int limit = INT_MAX) { children.forEach(parent, each, limit); });
 }
 
 bool LifeToday::canBeAlive(const Clovek& person) const

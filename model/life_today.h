@@ -50,7 +50,12 @@ private:
 
 class LifeToday {
 public:
-    LifeToday(const Datum& today, int maxAge) : today_(today), maxAge_(maxAge) { }
+    // `maxAge` and `minParentAge`: the settings' oldest age and least age of a parent at a
+    // child's birth, in years.
+    LifeToday(const Datum& today, int maxAge, int minParentAge)
+        : today_(today), maxAge_(maxAge), minParentAge_(minParentAge)
+    {
+    }
 
     const Datum& today() const { return today_; }
     bool canBeAlive(const Clovek& person) const;
@@ -65,14 +70,16 @@ public:
     // The date that puts the person furthest beyond the oldest age, whatever the alive flag
     // says: a known birth of the person's own alone decides; without one, the person's weddings
     // and children's births first, then the nearest family's dates; none when the person can be
-    // alive. Every date is read as late as it may be. The second form reads the children
-    // from the parent links instead of the child lists.
+    // alive. Every date is read as late as it may be, and a parent as born at least the least
+    // parent age before a child's known birth. The second form reads the children from the
+    // parent links instead of the child lists.
     std::optional<LifeSign> signBeyondALife(const Clovek& person) const;
     std::optional<LifeSign> signBeyondALife(const Clovek& person, const ChildrenByNumber& children) const;
 
 private:
     Datum today_;
     int maxAge_;
+    int minParentAge_;
 };
 
 // The death the tree records: unknown while the person is marked alive, whatever date is stored.

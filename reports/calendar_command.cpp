@@ -28,8 +28,9 @@ void ReportCommands::Kalendar1Click()
     Prvky anniversaries;
     const Nastaveni& settings = window_.programSettings();
     TextSource& texts = window_.texts();
-    tree->collectCalendarAnniversaries(anniversaries, *choices, LifeToday(Datum(now), settings.maxAge), texts,
-                                       ListDisplay(settings), settings.showNumber);
+    tree->collectCalendarAnniversaries(anniversaries, *choices,
+                                       LifeToday(Datum(now), settings.maxAge, settings.minParentChildAge),
+                                       texts, ListDisplay(settings), settings.showNumber);
     anniversaries.sort();
     const std::string file = joinPath(window_.workingFolderPath(), "kalendar.txt");
     try {

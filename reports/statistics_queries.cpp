@@ -189,7 +189,7 @@ BlockFigures figuresOf(const Rod& tree, bool men, bool women, const LifeToday& l
 // Without a known today nobody's dates reach beyond a life: the alive flag alone decides.
 const LifeToday& noDay()
 {
-    static const LifeToday unknown{Datum(), 0};
+    static const LifeToday unknown{Datum(), 0, 0};
     return unknown;
 }
 

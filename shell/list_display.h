@@ -19,5 +19,5 @@ private:
 
 inline LifeToday lifeToday(const Nastaveni& s)
 {
-    return LifeToday(Datum(today()), s.maxAge);
+    return LifeToday(Datum(today()), s.maxAge, s.minParentChildAge);
 }

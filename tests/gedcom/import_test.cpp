@@ -767,7 +767,9 @@ TEST(GedcomImport, ParentsAreChosenByOneRuleWhateverTheOrderOfTheLines)
 }
 
 // A person without dates of its own is dead when the nearest family's dates put it beyond the
-// oldest age, and the log names the relative's date; a father born 1890 leaves his son alive.
+// oldest age, and the log names the relative's date; a father born 1890 leaves his son alive. A
+// mother is at least the least parent age older than her child: of one born in 1905 she would be
+// 135, of one born in 1990 she may be alive.
 TEST(GedcomImport, TheNearestFamilysDatesMarkTheLongDead)
 {
     setClock([] { return encodeDate(2026, 12, 12); });
@@ -776,13 +778,16 @@ TEST(GedcomImport, TheNearestFamilysDatesMarkTheLongDead)
         "0 @M@ INDI\n1 SEX M\n1 FAMS @F2@\n1 FAMS @F3@\n0 @W@ INDI\n1 SEX F\n1 BIRT\n2 DATE 1477\n"
         "0 @V@ INDI\n1 SEX F\n0 @P@ INDI\n1 SEX M\n1 BIRT\n2 DATE 1890\n1 DEAT\n2 DATE 1950\n"
         "0 @S@ INDI\n1 FAMC @F4@\n0 @F1@ FAM\n1 HUSB @C@\n1 CHIL @K@\n0 @F2@ FAM\n1 HUSB @M@\n"
-        "1 WIFE @W@\n0 @F3@ FAM\n1 HUSB @M@\n1 WIFE @V@\n1 MARR\n0 @F4@ FAM\n1 HUSB @P@\n1 CHIL @S@\n"));
+        "1 WIFE @W@\n0 @F3@ FAM\n1 HUSB @M@\n1 WIFE @V@\n1 MARR\n0 @F4@ FAM\n1 HUSB @P@\n1 CHIL @S@\n"
+        "0 @N@ INDI\n1 SEX F\n0 @D@ INDI\n1 BIRT\n2 DATE 1905\n0 @O@ INDI\n1 SEX F\n0 @E@ INDI\n1 BIRT\n"
+        "2 DATE 1990\n0 @F5@ FAM\n1 WIFE @N@\n1 CHIL @D@\n0 @F6@ FAM\n1 WIFE @O@\n1 CHIL @E@\n"));
     setClock({});
     std::string alive;
-    for (const char* id : {"C", "M", "V", "S"})
+    for (const char* id : {"C", "M", "V", "S", "N", "O"})
         alive += char('0' + in.person(id)->alive);
-    EXPECT_EQ(alive, "0011") << "his second wife's life has no date at all";
+    EXPECT_EQ(alive, "001101") << "his second wife's life has no date at all";
     for (const std::string& line : {"řádek 3: " + longDead + "úmrtí dítěte @K@ 890" + deadSince,
-                                    "řádek 10: " + longDead + "narození partnerky @W@ 1477" + deadSince})
+                                    "řádek 10: " + longDead + "narození partnerky @W@ 1477" + deadSince,
+                                    "řádek 41: " + longDead + "narození dítěte @D@ 1905" + deadSince})
         EXPECT_TRUE(in.logged(line)) << line;
 }

@@ -101,6 +101,35 @@ std::string firstDifference(const std::string& first, const std::string& second)
     return shown;
 }
 
+// Each family record of an export in file order, its partners and children named by first name:
+// "HUSB Jan WIFE Eva CHIL Petr MARR DATE 1900 DIV DATE 1905".
+std::vector<std::string> familiesByName(const std::string& bytes)
+{
+    std::map<std::string, std::string> names;
+    std::vector<std::string> families;
+    std::string ref;
+    for (const std::string& line : linesOf(bytes)) {
+        const size_t blank = line.find(' ', 2);
+        const std::string tag = line.substr(2, blank - 2);
+        const std::string value = blank == std::string::npos ? "" : line.substr(blank + 1);
+        if (line.rfind("0 ", 0) == 0) {
+            ref = tag;
+            if (value == "FAM")
+                families.emplace_back();
+        } else if (tag == "NAME" && !names.contains(ref)) {
+            names[ref] = value.substr(0, value.find(' '));
+        }
+        if (families.empty() || line.rfind("0 ", 0) == 0)
+            continue;
+        std::string& f = families.back();
+        if (tag == "HUSB" || tag == "WIFE" || tag == "CHIL")
+            f += (f.empty() ? "" : " ") + tag + " " + names[value];
+        else if (tag == "MARR" || tag == "DIV" || tag == "DATE" || tag == "PLAC")
+            f += " " + line.substr(2);
+    }
+    return families;
+}
+
 } // namespace
 
 TEST(GedcomRoundTrip, AnExportedTreeImportedAndExportedAgainGivesTheSameFile)
@@ -483,23 +512,9 @@ TEST(GedcomRoundTrip, AChildBornAfterADivorceGoesToTheLaterMarriage)
                "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 MARR\n2 DATE 1900\n1 DIV\n2 DATE 1920\n"
                "0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I4@\n1 MARR\n2 PLAC Praha\n"));
     const std::string first = exportOf(*in.tree);
-    // Each family record with the name of its child.
-    std::map<std::string, std::string> names;
-    std::string families;
-    std::string ref;
-    for (const std::string& line : linesOf(first)) {
-        if (line.rfind("0 ", 0) == 0)
-            ref = line.substr(2, line.find(' ', 2) - 2);
-        if (line.rfind("1 NAME ", 0) == 0)
-            names[ref] = line.substr(7, line.find(' ', 7) - 7);
-        if (line.rfind("0 @ROD", 0) == 0)
-            families += "|";
-        if (line.rfind("1 CHIL ", 0) == 0)
-            families += names[line.substr(7)] + " ";
-        if (line == "1 DIV" || line == "2 PLAC Praha")
-            families += line.substr(2) + " ";
-    }
-    EXPECT_EQ(families, "|Petr DIV |Pavel PLAC Praha ");
+    EXPECT_EQ(familiesByName(first),
+              (std::vector<std::string>{"HUSB Jan WIFE Eva CHIL Petr MARR DATE 1900 DIV DATE 1920",
+                                        "HUSB Jan WIFE Eva CHIL Pavel MARR PLAC Praha"}));
     EXPECT_EQ(exportOf(*importText(first, asExported()).tree), first);
 }
 
@@ -564,35 +579,66 @@ TEST(GedcomRoundTrip, ACoupleIsOneFamilyWhateverThePartnersSexes)
     }
 }
 
-// Married in 1900 and divorced about 1905, married again before 1910 and divorced in 1912, and a
-// third time without a date: the dates rule out every marriage for a son born in 1908, and he
-// still never goes to the one that had ended. A daughter born after the only marriage of her
-// parents ended goes to neither's marriage, and comes back with both parents.
-TEST(GedcomRoundTrip, AChildNeverGoesToAMarriageThatEndedBeforeTheBirth)
+// A child of two partners is in one of their families, never in one of each parent's: the
+// marriage in force at its birth; where none was, the latest that began before it, though it had
+// ended (after a divorce by a year, a month or an approximate date, after a family's first of
+// three weddings, which the tree keeps, between two marriages or after both, and born in 1908
+// when the second wedding was before 1910, kept as about 1910). Two women married twice with the
+// roles swapped are one couple. Each file comes back the same.
+TEST(GedcomRoundTrip, AChildOfPartnersIsInTheirMarriageInForceElseTheLatestBegun)
 {
-    const Imported in = importText(
-        gedcom(
-            "0 @I1@ INDI\n1 NAME Jan /Novák/\n1 SEX M\n1 FAMS @F1@\n1 FAMS @F2@\n1 FAMS @F3@\n"
-            "0 @I2@ INDI\n1 NAME Eva /Nová/\n1 SEX F\n1 FAMS @F1@\n1 FAMS @F2@\n1 FAMS @F3@\n"
-            "0 @I3@ INDI\n1 NAME Petr /Novák/\n1 SEX M\n1 BIRT\n2 DATE 1908\n1 FAMC @F1@\n"
-            "0 @I4@ INDI\n1 NAME Karel /Kos/\n1 SEX M\n0 @I5@ INDI\n1 NAME Jana /Kosová/\n1 SEX F\n"
-            "0 @I6@ INDI\n1 NAME Ema /Kosová/\n1 SEX F\n1 BIRT\n2 DATE 1931\n"
-            "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 MARR\n2 DATE 1900\n1 DIV\n2 DATE ABT 1905\n"
-            "0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 DATE BEF 1910\n1 DIV\n2 DATE 1912\n"
-            "0 @F3@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n"
-            "0 @F4@ FAM\n1 HUSB @I4@\n1 WIFE @I5@\n1 CHIL @I6@\n1 MARR\n2 DATE 1920\n1 DIV\n2 DATE 1930\n"),
-        asExported());
-    const std::string first = exportOf(*in.tree);
-    for (const std::string& f : familiesOf(first)) {
-        if (f.find("1 CHIL") != std::string::npos) {
-            EXPECT_EQ(f.find("1905"), std::string::npos) << f;
-            EXPECT_EQ(f.find("1930"), std::string::npos) << f;
-        }
+    const auto family = [](const char* id, const char* husband, const char* wife, bool child,
+                           const std::string& dates) {
+        return "0 @" + std::string(id) + "@ FAM\n1 HUSB @" + husband + "@\n1 WIFE @" + wife + "@\n" +
+               (child ? "1 CHIL @I3@\n" : "") + dates;
+    };
+    const std::string ended1905 = "1 MARR\n2 DATE 1900\n1 DIV\n2 DATE 1905\n";
+    const std::string first = "HUSB Jan WIFE Eva CHIL Petr MARR DATE 1900 DIV DATE 1905";
+    const struct {
+        const char* birth;
+        std::string families;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"1906", family("F1", "I1", "I2", true, ended1905), {first}},
+        {"APR 1905",
+         family("F1", "I1", "I2", true, "1 MARR\n2 DATE 1900\n1 DIV\n2 DATE MAR 1905\n"),
+         {"HUSB Jan WIFE Eva CHIL Petr MARR DATE 1900 DIV DATE MAR 1905"}},
+        {"ABT 1905",
+         family("F1", "I1", "I2", true, "1 MARR\n2 DATE 1900\n1 DIV\n2 DATE AFT 1904\n"),
+         {"HUSB Jan WIFE Eva CHIL Petr MARR DATE 1900 DIV DATE ABT 1904"}},
+        {"1925",
+         family("F1", "I1", "I2", true, ended1905 + "1 MARR\n2 DATE 1910\n1 MARR\n2 DATE 1920\n"),
+         {first}},
+        {"1907",
+         family("F1", "I1", "I2", true, ended1905) + family("F2", "I1", "I2", false, "1 MARR\n2 DATE 1910\n"),
+         {first, "HUSB Jan WIFE Eva MARR DATE 1910"}},
+        {"1920",
+         family("F1", "I1", "I2", true, ended1905) +
+             family("F2", "I1", "I2", false, "1 MARR\n2 DATE 1910\n1 DIV\n2 DATE 1915\n"),
+         {"HUSB Jan WIFE Eva MARR DATE 1900 DIV DATE 1905",
+          "HUSB Jan WIFE Eva CHIL Petr MARR DATE 1910 DIV DATE 1915"}},
+        {"1908",
+         family("F1", "I1", "I2", true, ended1905) +
+             family("F2", "I1", "I2", false, "1 MARR\n2 DATE BEF 1910\n1 DIV\n2 DATE 1912\n") +
+             family("F3", "I1", "I2", false, "1 MARR\n"),
+         {first, "HUSB Jan WIFE Eva MARR DATE ABT 1910 DIV DATE 1912", "HUSB Jan WIFE Eva MARR"}},
+        {"1912",
+         family("F1", "I4", "I2", false, ended1905) + family("F2", "I2", "I4", true, "1 MARR\n2 DATE 1910\n"),
+         {"HUSB Jana WIFE Eva MARR DATE 1900 DIV DATE 1905", "HUSB Eva WIFE Jana CHIL Petr MARR DATE 1910"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.families);
+        const Imported in = importText(
+            gedcom("0 @I1@ INDI\n1 NAME Jan /Novák/\n1 SEX M\n0 @I2@ INDI\n1 NAME Eva /Nová/\n1 SEX F\n"
+                   "0 @I3@ INDI\n1 NAME Petr /Novák/\n1 SEX M\n1 BIRT\n2 DATE " +
+                   std::string(c.birth) + "\n0 @I4@ INDI\n1 NAME Jana /Malá/\n1 SEX F\n" + c.families),
+            asExported());
+        const std::string exported = exportOf(*in.tree);
+        EXPECT_EQ(familiesByName(exported), c.expected);
+        const Imported again = importText(exported, asExported());
+        EXPECT_EQ(parentsOf(*again.tree), parentsOf(*in.tree));
+        EXPECT_EQ(firstDifference(exportOf(*again.tree), exported), "");
     }
-    const Imported again = importText(first, asExported());
-    EXPECT_EQ(again.result.partnerships, 4);
-    EXPECT_EQ(parentsOf(*again.tree), parentsOf(*in.tree));
-    EXPECT_EQ(exportOf(*again.tree), first);
 }
 
 // The children of a family stand in the order of its CHIL lines, not of the records, and come

@@ -107,7 +107,7 @@ TEST_F(AnniversariesTest, AcrossTheEndOfAMonthAndOnTheTwentyNinthOfFebruary)
                                        "28. února 2001: " + n(leap) + " - 97. výročí narození"}));
     Prvky calendar;
     tree.collectCalendarAnniversaries(calendar, {true, false, false, false, false},
-                                      LifeToday(Datum(encodeDate(2001, 6, 1)), 120), texts, plain, false);
+                                      LifeToday(Datum(encodeDate(2001, 6, 1)), 120, 15), texts, plain, false);
     ASSERT_EQ(calendar.count(), 3);
     std::vector<std::string> days;
     for (const Vyroci* v : calendar.items<Vyroci>())
@@ -127,7 +127,7 @@ TEST_F(AnniversariesTest, ADateTheCalendarLacksMatchesNothingAndTheWalkGoesOn)
     EXPECT_EQ(tree.todaysAnniversaries(encodeDate(2000, 4, 5), texts, plain).size(), 1u);
     Prvky calendar;
     tree.collectCalendarAnniversaries(calendar, {true, true, true, true, true},
-                                      LifeToday(Datum(encodeDate(2000, 1, 1)), 120), texts, plain, false);
+                                      LifeToday(Datum(encodeDate(2000, 1, 1)), 120, 15), texts, plain, false);
     EXPECT_EQ(calendar.count(), 1);
 }
 
@@ -148,7 +148,7 @@ TEST_F(AnniversariesTest, TheCalendarTakesCompleteDatesAsTheTicksChoose)
 
     Prvky all;
     tree.collectCalendarAnniversaries(all, {true, true, true, true, true},
-                                      LifeToday(Datum(encodeDate(2000, 6, 1)), 120), texts, plainSettings,
+                                      LifeToday(Datum(encodeDate(2000, 6, 1)), 120, 15), texts, plainSettings,
                                       false);
     EXPECT_EQ(texts_(all),
               (Lines{"Novák Eva; 48. výročí narození", "Novák Eva; 10. výročí úmrtí",
@@ -156,7 +156,7 @@ TEST_F(AnniversariesTest, TheCalendarTakesCompleteDatesAsTheTicksChoose)
 
     Prvky noWeddings;
     tree.collectCalendarAnniversaries(noWeddings, {true, true, true, false, false},
-                                      LifeToday(Datum(encodeDate(2000, 6, 1)), 120), texts, plainSettings,
+                                      LifeToday(Datum(encodeDate(2000, 6, 1)), 120, 15), texts, plainSettings,
                                       true);
     ASSERT_EQ(noWeddings.count(), 3);
     EXPECT_EQ(texts_(noWeddings)[2], n(living) + "; 50. narozeniny");
@@ -166,7 +166,7 @@ TEST_F(AnniversariesTest, TheCalendarTakesCompleteDatesAsTheTicksChoose)
     partnership(ex, living, PartnershipType::divorced)->wedding = date("8", "8", "1970");
     Prvky afterDivorce;
     tree.collectCalendarAnniversaries(afterDivorce, {false, false, false, true, false},
-                                      LifeToday(Datum(encodeDate(2000, 6, 1)), 120), texts, plainSettings,
+                                      LifeToday(Datum(encodeDate(2000, 6, 1)), 120, 15), texts, plainSettings,
                                       false);
     EXPECT_EQ(afterDivorce.count(), 0);
 
@@ -176,7 +176,7 @@ TEST_F(AnniversariesTest, TheCalendarTakesCompleteDatesAsTheTicksChoose)
     partnership(groom, add("Marta", 0, Datum()), PartnershipType::married)->wedding = date("8", "8", "1870");
     Prvky undying;
     tree.collectCalendarAnniversaries(undying, {true, false, false, true, true},
-                                      LifeToday(Datum(encodeDate(2000, 6, 1)), 120), texts, plainSettings,
+                                      LifeToday(Datum(encodeDate(2000, 6, 1)), 120, 15), texts, plainSettings,
                                       false);
     EXPECT_EQ(texts_(undying),
               (Lines{"Novák Petr & Novák Marta; 130. výročí svatby †", "Novák Ota; 50. narozeniny",
@@ -190,7 +190,7 @@ TEST_F(AnniversariesTest, AnEmptyTreeHasNoAnniversaries)
     EXPECT_TRUE(tree.todaysAnniversaries(encodeDate(2000, 3, 5), texts, plain).empty());
     Prvky calendar;
     tree.collectCalendarAnniversaries(calendar, {true, true, true, true, true},
-                                      LifeToday(Datum(encodeDate(2000, 1, 1)), 120), texts, plain, true);
+                                      LifeToday(Datum(encodeDate(2000, 1, 1)), 120, 15), texts, plain, true);
     EXPECT_EQ(calendar.count(), 0);
 }
 

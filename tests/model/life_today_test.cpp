@@ -10,7 +10,7 @@
 
 namespace {
 
-const LifeToday kLife(Datum("9", "12", "2026"), 120);
+const LifeToday kLife(Datum("9", "12", "2026"), 120, 15);
 
 Datum year(const std::string& y)
 {
@@ -130,4 +130,25 @@ TEST(LifeToday, EveryDateIsReadAsLateAsItMayBeAndAKnownBirthDecides)
     EXPECT_TRUE(kLife.canBeAlive(*child));
     die(partner, "1904");
     EXPECT_FALSE(kLife.canBeAlive(*undated)) << "beyond the oldest age the rules stay";
+}
+
+// A parent is born at least the least parent age (15) before a child's known birth, read as late
+// as it may be: a mother without dates of a child born in 1905 would be 135, and a father whose
+// other child was born in 1798 had his son by 1904; a child born in 1990 or a sibling born in
+// 1799 leaves each of them a life.
+TEST(LifeToday, AParentIsBornTheLeastParentAgeBeforeAChild)
+{
+    Rod tree;
+    for (const auto& [born, alive] : {std::pair{"1905", false}, {"1990", true}}) {
+        Clovek* mother = addPersonTo(tree, "Matka", born, 0);
+        linkParents(addPersonTo(tree, "Dítě", born, 1, year(born)), nullptr, mother);
+        EXPECT_EQ(kLife.canBeAlive(*mother), alive) << born;
+    }
+    for (const auto& [born, alive] : {std::pair{"1798", false}, {"1799", true}}) {
+        Clovek* father = addPersonTo(tree, "Otec", born, 1);
+        Clovek* son = addPersonTo(tree, "Syn", born, 1);
+        linkParents(son, father, nullptr);
+        linkParents(addPersonTo(tree, "Bratr", born, 1, year(born)), father, nullptr);
+        EXPECT_EQ(kLife.canBeAlive(*son), alive) << born;
+    }
 }

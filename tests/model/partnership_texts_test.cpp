@@ -58,7 +58,7 @@ struct Couple {
     {
         FakeTexts texts;
         std::vector<std::string> lines{"old"};
-        writePartnershipSummary(lines, s, texts, FixedDisplaySettings(), LifeToday(today, 120));
+        writePartnershipSummary(lines, s, texts, FixedDisplaySettings(), LifeToday(today, 120, 15));
         return lines;
     }
 };

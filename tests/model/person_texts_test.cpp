@@ -20,7 +20,7 @@ namespace {
 struct PersonTexts : ::testing::Test {
     FakeTexts texts;
     FixedDisplaySettings settings{false, false};
-    LifeToday life{Datum("15", "6", "2024"), 120};
+    LifeToday life{Datum("15", "6", "2024"), 120, 15};
     std::vector<std::unique_ptr<Clovek>> people;
     std::vector<std::unique_ptr<Svatba>> partnerships;
     Clovek* marie = nullptr;
@@ -144,7 +144,7 @@ TEST_F(PersonTexts, SummaryOfALivingPersonAndOfAnEmptyOne)
     karel->alive = 1;
     marie->birthSurname = "Nováková";
     settings = FixedDisplaySettings(true, false);
-    life = LifeToday(Datum("15", "6", "2010"), 120);
+    life = LifeToday(Datum("15", "6", "2010"), 120, 15);
     Lines lines;
     writePersonSummary(*marie, lines, texts, settings, life);
     EXPECT_EQ(lines[0], "Ing. Marie Nováková, CSc.");
@@ -157,7 +157,7 @@ TEST_F(PersonTexts, SummaryOfALivingPersonAndOfAnEmptyOne)
 
     // Born 124 and 129 years before today, with no death recorded, neither can be alive: no
     // life and no marriage runs to today.
-    writePersonSummary(*marie, lines, texts, settings, LifeToday(Datum("15", "6", "2024"), 120));
+    writePersonSummary(*marie, lines, texts, settings, LifeToday(Datum("15", "6", "2024"), 120, 15));
     EXPECT_EQ(lines[4], "");
     EXPECT_EQ(lines[15], "   Karel Novák (1. června 1920)");
     EXPECT_EQ(lines[16], "   Josef Král");

@@ -19,7 +19,7 @@ Clovek* add(Rod& tree, const std::string& name, int sex = 1)
 TEST(Svatba, PartnersAndEndDate)
 {
     setClock([] { return encodeDate(2001, 2, 3); });
-    const LifeToday life(Datum(today()), 120);
+    const LifeToday life(Datum(today()), 120, 15);
     Rod tree;
     Clovek* a = add(tree, "A", 1);
     Clovek* b = add(tree, "B", 0);
@@ -71,7 +71,7 @@ TEST(Svatba, RecordsWithoutTwoPartnersAreSkipped)
     Clovek* a = add(tree, "A");
     Clovek* b = add(tree, "B", 0);
     Svatba* lonely = partnership(a, nullptr, PartnershipType::married);
-    const LifeToday life(Datum("1", "1", "2000"), 120);
+    const LifeToday life(Datum("1", "1", "2000"), 120, 15);
     Svatba* self = partnership(a, a, PartnershipType::married);
     partnership(a, b);
     EXPECT_TRUE(lonely->endDate(life).year == "?");

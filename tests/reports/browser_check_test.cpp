@@ -194,7 +194,7 @@ TEST_F(BrowserCheck, FramesPagesLettersAndPortraitsShowInARealBrowser)
     for (Clovek* p = tree.firstPerson; p; p = p->chainNext)
         persons.push_back(p);
     const std::string site = where + "site/";
-    WebSiteWriter(tree, fakeTexts, {}, work.path(), false, LifeToday(Datum(today()), 120))
+    WebSiteWriter(tree, fakeTexts, {}, work.path(), false, LifeToday(Datum(today()), 120, 15))
         .writePages(site, persons);
 
     // Every link of every page leads to a page or picture that was written.

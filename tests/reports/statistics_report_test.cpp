@@ -11,7 +11,7 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-const LifeToday kToday(Datum("9", "12", "2026"), 120);
+const LifeToday kToday(Datum("9", "12", "2026"), 120, 15);
 
 // Line by line, so a difference names its line.
 void expectLines(const Lines& actual, const Lines& expected)

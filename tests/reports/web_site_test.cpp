@@ -72,7 +72,7 @@ protected:
     }
 
     FakeTexts texts;
-    LifeToday life{Datum("9", "12", "2026"), 120};
+    LifeToday life{Datum("9", "12", "2026"), 120, 15};
     TempFolder work;
     TempFolder out;
     int pages = 0;
