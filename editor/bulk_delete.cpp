@@ -85,7 +85,7 @@ private:
 
 void PersonEditor::HromadneMazani1Click()
 {
-    if (!tree() || !hromadneMazaniFORM)
+    if (!tree() || !hromadneMazaniFORM || !port.finishTypedEntry())
         return;
     ThromadneMazaniFORM& w = *hromadneMazaniFORM;
     BulkDeleteWindow::bind(*this);

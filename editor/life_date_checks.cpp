@@ -38,6 +38,7 @@ bool passPartnershipCheck(PersonEditor& m, const DateCheck& check, Datum& date, 
 {
     if (!check)
         return true;
+    ++m.refusedEntries;
     m.takeBackRefusedEntry(date, part);
     ShowMessage(m.langText("chyby", check->key, check->defaultText) + " " +
                 m.langText("chyby", note.key, note.text));
@@ -75,6 +76,7 @@ bool PersonEditor::passLifeCheck(const DateCheck& check, Datum& date, const char
 {
     if (!check)
         return true;
+    ++refusedEntries;
     takeBackRefusedEntry(date, part);
     ShowMessage(langText("chyby", check->key, check->defaultText) + " " +
                 langText("chyby", noteKey, noteText));
@@ -95,6 +97,26 @@ void PersonEditor::noteDateBeforeEdit(const Datum& date, const Datum& before)
         return;
     editedDate = &date;
     dateBeforeEdit = before;
+}
+
+Datum* PersonEditor::shownDate(DateField field)
+{
+    if (!currentPerson)
+        return nullptr;
+    Svatba* s = nullptr;
+    switch (field) {
+    case DateField::birth:
+        return &currentPerson->birth;
+    case DateField::death:
+        return &currentPerson->death;
+    case DateField::wedding:
+        s = currentPartnership();
+        return s ? &s->wedding : nullptr;
+    case DateField::divorce:
+        s = currentPartnership();
+        return s ? &s->divorce : nullptr;
+    }
+    return nullptr;
 }
 
 void PersonEditor::takeBackRefusedEntry(Datum& date, char part)

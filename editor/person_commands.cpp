@@ -18,7 +18,7 @@ void PersonEditor::bindPersonCommandEvents()
 
 void PersonEditor::Nova1Click()
 {
-    if (!tree() || !personList.hasView())
+    if (!tree() || !personList.hasView() || !port.finishTypedEntry())
         return;
     Clovek* previous = currentPerson;
     // The person being left gets its share counted; the list shows it at the next repaint, and
@@ -52,7 +52,8 @@ void PersonEditor::Nova1Click()
 
 void PersonEditor::Vymaz1Click()
 {
-    confirmDeletePerson();
+    if (port.finishTypedEntry())
+        confirmDeletePerson();
 }
 
 bool PersonEditor::confirmDeletePerson()

@@ -25,6 +25,10 @@ void PersonEditor::setShownPerson(Clovek* person)
 {
     currentPerson = person;
     currentPhoto = currentDocument = currentFile = nullptr;
+    // A box typed into held a date or name of the person shown before, who may be gone: leaving
+    // it later checks nothing. A redo marks again what it puts back.
+    editedDate = nullptr;
+    typedName.reset();
 }
 
 void PersonEditor::bindEvents()

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+enum class DateField : uint8_t;
 enum class PersonField : uint8_t;
 class Rod;
 class Svatba;
@@ -88,6 +89,7 @@ public:
     void setShownPerson(Clovek* person) override;
     void showPersonPage(TTabSheet* page) override;
     bool holdsUnstoredTyping() const override;
+    int refusedEntryCount() const override { return refusedEntries; }
 
     // ================================================================ the undo replay (editor/undo_replay.cpp)
     // The field operations put a step's value into the field's own control, from the typed
@@ -97,10 +99,10 @@ public:
     void showEditorPage(EditorPage page) override;
     void showPersonOfStep(Clovek* person) override;
     void showPartnershipOfStep(Svatba* partnership) override;
-    void putFieldText(const std::string& key, const std::string& text) override;
+    void putFieldText(const std::string& key, const std::string& text, bool redone) override;
     void putFieldFlag(const std::string& key, bool value) override;
     void putAboutFlag(const std::string& key, bool about, int tolerance) override;
-    void putDate(const std::string& key, const Datum& date) override;
+    void putDate(const std::string& key, const Datum& date, const Datum* typedOver) override;
     void focusField(const std::string& key) override;
     void putMemoLines(const std::string& key, const std::vector<std::string>& lines) override;
     void showUserCaption(int field, const std::string& caption) override;
@@ -203,6 +205,12 @@ public:
     // by address, never read through: the date may be gone by the time a box is left.
     const Datum* editedDate = nullptr;
     Datum dateBeforeEdit;
+    // How many typed dates the checks have refused: a command that leaves a box for the person
+    // tells by it whether the box's check refused what was typed there.
+    int refusedEntries = 0;
+    // The date of the shown person, or of the selected partnership, that the boxes of `field`
+    // show; none without a person or partnership.
+    Datum* shownDate(DateField field);
     void noteDateBeforeEdit(const Datum& date, const Datum& before);
     // The refused entry's date put back as it was before the entry, or with the checked part
     // unknown when nothing was typed into it.

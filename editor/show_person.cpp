@@ -7,13 +7,14 @@
 
 void PersonEditor::showPerson(Clovek* person)
 {
-    // A line typed into a memo is stored only when the memo is left; a click on the list or a
-    // tool button leaves no memo, so it is stored here for the person who is still shown.
+    // What was typed into the box in the focus is checked, and a line typed into a memo stored,
+    // for the person still shown: a relative picked in the kinship menu's window leaves no box.
+    // A replay shows a step's person with the box kept: an undo takes back what was typed.
+    if (!undoReplaying)
+        port.finishTypedEntry();
     port.commitMemos();
     ShowingPerson showing(*this);
     setShownPerson(person);
-    editedDate = nullptr;
-    typedName.reset();
     if (port.showsNoPerson(window.pages.ActivePage()))
         window.pages.setActivePage(&window.zakladniUdaje);
     port.refreshPage();

@@ -105,7 +105,7 @@ void PersonEditor::showPartnershipOfStep(Svatba* partnership)
     showPartnership();
 }
 
-void PersonEditor::putFieldText(const std::string& key, const std::string& text)
+void PersonEditor::putFieldText(const std::string& key, const std::string& text, bool redone)
 {
     TControl* control = fieldControl(window, key);
     // An edit runs its change handler itself when its text is set; a combo box is told.
@@ -118,6 +118,10 @@ void PersonEditor::putFieldText(const std::string& key, const std::string& text)
         if (box->OnChange)
             box->OnChange();
     }
+    // A name typed, undone and redone before its box was left is still typed there: leaving the
+    // box applies the surname rules to it.
+    if (const PersonFieldInfo* field = personFieldOfStep(key); field && redone)
+        typedName = field->field;
 }
 
 void PersonEditor::putFieldFlag(const std::string& key, bool value)
@@ -155,7 +159,7 @@ void PersonEditor::putAboutFlag(const std::string& key, bool about, int toleranc
     focus(check);
 }
 
-void PersonEditor::putDate(const std::string& key, const Datum& date)
+void PersonEditor::putDate(const std::string& key, const Datum& date, const Datum* typedOver)
 {
     const std::optional<DatePartOfStep> step = datePartOfStep(key);
     if (!step)
@@ -174,6 +178,10 @@ void PersonEditor::putDate(const std::string& key, const Datum& date)
     focus(step->part == 'd'   ? static_cast<TControl*>(&c.day)
           : step->part == 'm' ? static_cast<TControl*>(&c.month)
                               : &c.year);
+    // A part typed, undone and redone before its box was left is still an entry of that box:
+    // leaving it checks the date and limits the day, as leaving it after the typing would.
+    if (Datum* shown = shownDate(step->field); shown && typedOver)
+        noteDateBeforeEdit(*shown, *typedOver);
 }
 
 void PersonEditor::focusField(const std::string& key)

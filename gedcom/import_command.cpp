@@ -13,6 +13,8 @@
 
 void GedcomCommands::impGEDClick()
 {
+    if (!window_.finishTypedEntry())
+        return;
     TextSource& texts = window_.texts();
     if (window_.currentTree() &&
         window_.askYesNo(texts.langText("otazky", "zavritLipoveta", "Zavřít aktuální lipoveta?")))

@@ -35,14 +35,18 @@ public:
     virtual void showPartnershipOfStep(Svatba* partnership) = 0;
 
     // --- a field's control; each gives the control the focus
+    // A redo (`redone`; of a date, `typedOver` is the date the entry was typed over) puts back
+    // what the person typed, perhaps undone before its box was left and never checked: the box
+    // takes it as typed, so that leaving the box checks it, and a refused date goes back to
+    // `typedOver`. An undo puts back what stood before the typing.
     // The text into the field's edit or combo box, and the field's change handler run.
-    virtual void putFieldText(const std::string& key, const std::string& text) = 0;
+    virtual void putFieldText(const std::string& key, const std::string& text, bool redone) = 0;
     // Sex ("pohlavi": true a man), alive ("zije") and lock ("zamek") into their controls.
     virtual void putFieldFlag(const std::string& key, bool value) = 0;
     // The about box of a date: checked as `about` says, captioned "+- " and the tolerance.
     virtual void putAboutFlag(const std::string& key, bool about, int tolerance) = 0;
     // Day, month and year of a date into its three controls; the focus on the part the key names.
-    virtual void putDate(const std::string& key, const Datum& date) = 0;
+    virtual void putDate(const std::string& key, const Datum& date, const Datum* typedOver) = 0;
     virtual void focusField(const std::string& key) = 0;
     // A memo's lines put in, the caret at the end of what they changed, its exit handler run
     // after (the focus stays).

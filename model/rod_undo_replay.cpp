@@ -137,10 +137,10 @@ public:
     void showEditorPage(EditorPage) override { }
     void showPersonOfStep(Clovek*) override { }
     void showPartnershipOfStep(Svatba*) override { }
-    void putFieldText(const std::string&, const std::string&) override { }
+    void putFieldText(const std::string&, const std::string&, bool) override { }
     void putFieldFlag(const std::string&, bool) override { }
     void putAboutFlag(const std::string&, bool, int) override { }
-    void putDate(const std::string&, const Datum&) override { }
+    void putDate(const std::string&, const Datum&, const Datum*) override { }
     void focusField(const std::string&) override { }
     void putMemoLines(const std::string&, const std::vector<std::string>&) override { }
     void showUserCaption(int, const std::string&) override { }
@@ -263,7 +263,7 @@ private:
         showStep(s->person);
         const std::string value = pick(s->oldText, s->newText);
         kind_.field->text.set(*s->person, value);
-        editor_.putFieldText(s->key, value);
+        editor_.putFieldText(s->key, value, !undo_);
         if (kind_.kind == Kind::Identifier)
             editor_.sortPersonList();
         // Names and the birth place count in the share of filled fields.
@@ -326,7 +326,7 @@ private:
         if (target == &s->person->birth)
             s->person->buildSiblingListsAround();
         target->assign(pick(s->oldDate, s->newDate));
-        editor_.putDate(s->key, *target);
+        editor_.putDate(s->key, *target, undo_ ? nullptr : &s->oldDate);
         // The birth date's parts count in the share of filled fields.
         editor_.refreshPercentFilled(s->person);
         editor_.paintPersonList();
@@ -346,7 +346,7 @@ private:
             s->partnership->officiant = value;
         else
             s->partnership->witnesses = value;
-        editor_.putFieldText(s->key, value);
+        editor_.putFieldText(s->key, value, !undo_);
     }
 
     // The first entry with the same text, from and to.

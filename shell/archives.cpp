@@ -48,6 +48,8 @@ void MainFrame::expRARClick()
 
 void MainFrame::impRARClick()
 {
+    if (!finishTypedEntry())
+        return;
     if (session.tree() && askYesNo(langText("otazky", "zavritPredImportem",
                                             "Má se zavřít aktuální lipoveta, aby se dal importovat nový?")))
         Zavrit1Click();

@@ -37,11 +37,15 @@ bool MainFrame::closeTreeAsking(const char* key, const char* defaultQuestion)
 
 void MainFrame::Zavrit1Click()
 {
+    if (!finishTypedEntry())
+        return;
     closeTreeAsking("ulozitPredZavrenim", "Uložit lipoveta před zavřením?");
 }
 
 void MainFrame::Novy1Click()
 {
+    if (!finishTypedEntry())
+        return;
     if (!closeTreeAsking("ulozitPredNovym", "Uložit aktuální lipoveta před založením nového?") ||
         session.tree())
         return;
@@ -54,6 +58,8 @@ void MainFrame::Novy1Click()
 
 void MainFrame::Otevrit1Click()
 {
+    if (!finishTypedEntry())
+        return;
     OpenDialogROD.InitialDir = programFolder + "save/";
     if (OpenDialogROD.Execute())
         openTreeFile(OpenDialogROD.FileName);
@@ -61,12 +67,14 @@ void MainFrame::Otevrit1Click()
 
 void MainFrame::Ulozit1Click()
 {
-    saveTree();
+    if (finishTypedEntry())
+        saveTree();
 }
 
 void MainFrame::UlozitJako1Click()
 {
-    saveTreeAs();
+    if (finishTypedEntry())
+        saveTreeAs();
 }
 
 bool MainFrame::saveTreeAs()
@@ -104,6 +112,18 @@ void MainFrame::Konec1Click()
 void MainFrame::addMemoToCommit(TMemo& memo)
 {
     memosToCommit_.push_back(&memo);
+}
+
+bool MainFrame::finishTypedEntry()
+{
+    // A menu command, a tool button and a shortcut leave the focus where it is, so the box's exit
+    // has not run: whatever it checks, limits or completes is done before the command goes on.
+    TWinControl* box = ActiveControl();
+    if (!box || !box->OnExit)
+        return true;
+    const int refused = editor_ ? editor_->refusedEntryCount() : 0;
+    box->OnExit();
+    return !editor_ || editor_->refusedEntryCount() == refused;
 }
 
 void MainFrame::commitMemos()

@@ -203,6 +203,9 @@ public:
     // tree is saved or closed: each added memo that is modified, in the order added, through
     // the exit handler its OnExit holds.
     void commitMemos() override;
+    // Runs the exit handler of the control that holds the focus, as leaving it would, and leaves
+    // the focus there; false when the box's check refused what was typed into it.
+    bool finishTypedEntry() override;
     // The yes/no question: true on yes; Esc answers no.
     bool askYesNo(const std::string& question) override;
     // The yes/no/cancel question: 6 yes, 7 no, 2 cancel.

@@ -46,6 +46,11 @@ public:
     // order again afterwards, also when `use` raises.
     virtual void withListedPersonsByName(const std::function<void(const std::vector<Clovek*>&)>& use) = 0;
 
+    // What was typed into the box that holds the focus is checked and stored as leaving the box
+    // would, and the focus stays: every command that shows another person, saves, closes, opens
+    // or imports a tree runs this first, and goes no further when it answers false (the check
+    // refused the entry, told the person why and put back what the box held before).
+    virtual bool finishTypedEntry() = 0;
     // The tree command "Zavřít": the open tree closed, first asking whether to save it.
     virtual void closeTreeAskingToSave() = 0;
     // A tree read from elsewhere (no tree may be open) made the open one with the steps of an

@@ -34,6 +34,9 @@ public:
     // memo is left: the undo command stores it and takes it back, and nothing older can be
     // redone over it.
     virtual bool holdsUnstoredTyping() const = 0;
+    // How many typed entries the checks of the editor's boxes have refused so far: leaving a box
+    // refused what was typed there when the count grew meanwhile.
+    virtual int refusedEntryCount() const = 0;
     // Refills the groups box (the all-persons entry first, then the tree's groups) and selects
     // `groupName` (empty: the all-persons entry).
     virtual void fillGroupsCombo(const std::string& groupName) = 0;

@@ -18,6 +18,8 @@ void MainFrame::updateRecentFilesMenu()
 
 void MainFrame::openRecentFile(int index)
 {
+    if (!finishTypedEntry())
+        return;
     // A copy: opening reorders the list.
     const std::string path = settings.recentFiles[static_cast<size_t>(index)];
     if (fileExists(path))

@@ -42,6 +42,9 @@ private:
 
 void MainFrame::Hledej1Click()
 {
+    // The search reads the tree, and a person found is shown: what was typed is checked first.
+    if (!finishTypedEntry())
+        return;
     ThledejFORM& dialog = *hledejFORM;
     int result;
     {

@@ -105,13 +105,9 @@ void MainFrame::openCommandLineTree()
 
 void MainFrame::FormCloseQuery(bool& canClose)
 {
-    // Leaving the focused field completes a pending edit through its exit handler.
-    if (NovyBT.CanFocus())
-        NovyBT.SetFocus();
-    else
-        focusControl(nullptr);
-    canClose = true;
-    if (!session.tree())
+    // A refused entry keeps the window open with the box that held it, as any other command.
+    canClose = finishTypedEntry();
+    if (!canClose || !session.tree())
         return;
     try {
         Zavrit1Click();

@@ -35,7 +35,7 @@ public:
         log.push_back("show");
     }
     void showPartnershipOfStep(Svatba* s) override { partnership = s; }
-    void putFieldText(const std::string& key, const std::string& text) override
+    void putFieldText(const std::string& key, const std::string& text, bool) override
     {
         fields[key] = text;
         focus = key;
@@ -51,7 +51,7 @@ public:
         fields[key] = "+- " + std::to_string(tolerance);
         focus = key;
     }
-    void putDate(const std::string& key, const Datum& d) override
+    void putDate(const std::string& key, const Datum& d, const Datum*) override
     {
         fields[key] = d.day + "." + d.month + "." + d.year;
         focus = key;
