@@ -130,14 +130,15 @@ int copyWithTimes(const std::string& from, const std::string& to, const struct s
         return errno;
     }
     try {
+        // The copy has the permissions of the file from its create on: a private file is never
+        // readable by others on the way.
         replaceFile(
             to,
             [&](int fd) {
                 const struct timespec times[2] = {info.st_atim, info.st_mtim};
-                return copyDescriptor(source, fd) && ::fchmod(fd, info.st_mode & 07777) == 0 &&
-                       ::futimens(fd, times) == 0;
+                return copyDescriptor(source, fd) && ::futimens(fd, times) == 0;
             },
-            durable);
+            durable, info.st_mode & 07777);
     } catch (const EInOutError& e) {
         ::close(source);
         failedAt = to;

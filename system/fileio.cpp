@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,18 +78,34 @@ std::string folderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The temporary file takes the old file's permissions, and its owner and group where the
-// system lets this process give them; a new file keeps what its create gave it, as a plain
-// create of the target would.
-void takeOverAttributes(int fd, const std::string& path)
-{
-    struct stat old;
-    if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-        ::fchmod(fd, old.st_mode & 07777);
+// Who may read a temporary file of replaceFile. Nobody the new file will not let read it may
+// open it at any moment: whoever opens it while it is still empty keeps reading all that is
+// written after. Over an old file it is made for its owner alone, takes the old file's owner and
+// group where the system lets this process give them, and only then the old file's permissions
+// (`mode`, when given, instead), before a byte is written. A new file gets what a plain create of
+// the target gets (0666 less the umask, or the folder's default ACL), and keeps it.
+struct TemporaryModes {
+    bool replacing = false;
+    struct stat old { };
+    std::optional<mode_t> given;
+
+    TemporaryModes(const std::string& path, std::optional<mode_t> mode)
+    {
+        replacing = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+        given = mode        ? std::optional<mode_t>(*mode & 07777)
+                : replacing ? std::optional<mode_t>(old.st_mode & 07777)
+                            : std::nullopt;
     }
-}
+    mode_t atCreate() const { return given ? *given & 0600 : 0666; }
+    void give(int fd) const
+    {
+        if (replacing && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        // After the owner: a change of owner clears the set-id bits.
+        if (given)
+            ::fchmod(fd, *given);
+    }
+};
 
 } // namespace
 
@@ -176,18 +193,19 @@ std::string readFileStart(const std::string& path, const std::function<bool(cons
     return readOnAndClose(f, path, std::string(), enough);
 }
 
-void replaceFile(const std::string& path, const std::function<bool(int fd)>& fill, bool durable)
+void replaceFile(const std::string& path, const std::function<bool(int fd)>& fill, bool durable,
+                 std::optional<mode_t> mode)
 {
     if (path.empty() || path.back() == '/')
         throw EInOutError("Cannot write file \"" + path + "\": not a file name");
     // Created with O_EXCL: a link or file already standing there is never opened, another name
-    // is tried. The system gives the new file the mode of a plain create (0666 less the umask,
-    // or the folder's default ACL), so the umask is never looked up for it.
+    // is tried. The umask is never looked up for it: the system applies it at the create.
+    const TemporaryModes modes(path, mode);
     std::string tmp;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         tmp = path + "." + uniqueTag() + leftoverSuffix;
-        fd = ::open(tmp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd = ::open(tmp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modes.atCreate());
         if (fd < 0 && errno != EEXIST)
             break;
     }
@@ -200,7 +218,7 @@ void replaceFile(const std::string& path, const std::function<bool(int fd)>& fil
     // tells a living writer's file by its lock and leaves it.
     ::flock(fd, LOCK_EX | LOCK_NB);
     const int held = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    takeOverAttributes(fd, path);
+    modes.give(fd);
     bool ok = fill(fd);
     int err = errno;
     if (const int injected = injectedErrorFor(path); ok && injected != 0) {

@@ -5,6 +5,7 @@
 #include "model/media_names.h"
 #include "storage/tree_file_format.h"
 #include "storage/tree_loader.h"
+#include "storage/tree_pair.h"
 #include "system/codec.h"
 #include "system/system_reasons.h"
 #include "tree_file_test_base.h"
@@ -472,6 +473,50 @@ TEST_F(TreeWriter, APrivateTreeFileStaysPrivateAfterASave)
     tree.treeName = "Jiný";
     ASSERT_TRUE(saveTreeFile(tree, shown, env));
     EXPECT_EQ(std::filesystem::status(tree.fileName).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// Whoever opens the temporary file of a save while it is still empty reads all that is then
+// written into it. A private tree, and the copy a damaged one is kept as, are private from their
+// create on, whatever the umask would give a new file.
+TEST_F(TreeWriter, APrivateTreeIsReadableByNoOneElseAtAnyMomentOfItsSave)
+{
+    // The permissions of the temporary tree file each time the save steps while writing it.
+    class TemporaryFileWatch final : public TreeProgress {
+    public:
+        std::string folder;
+        mode_t seen = 0;
+        void advance(int) override
+        {
+            for (const std::string& name : listFolder(folder, "soukromy.rod.*", ListKind::All)) {
+                struct stat info;
+                if (::stat((folder + name).c_str(), &info) == 0)
+                    seen |= info.st_mode & 07777;
+            }
+        }
+    } watch;
+    watch.folder = saved("");
+    TreeFileEnvironment watched{env.workingFolder, env.programFolder, watch, texts};
+    const struct Umask {
+        mode_t persons = ::umask(022);
+        ~Umask() { ::umask(persons); }
+    } umask;
+
+    Rod tree(saved("soukromy.rod"));
+    Clovek* shown = buildSmallTree(tree);
+    ASSERT_TRUE(saveTreeFile(tree, shown, env));
+    ASSERT_EQ(::chmod(tree.fileName.c_str(), 0600), 0);
+    const size_t before = modesGiven.size();
+    tree.treeName = "Jiný";
+    ASSERT_TRUE(saveTreeFile(tree, shown, watched));
+    EXPECT_EQ(watch.seen, 0600u);
+    EXPECT_EQ(widestModeBeforeItsOwn(tree.fileName, before) & ~0600u, 0u);
+    EXPECT_EQ(std::filesystem::status(tree.fileName).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    const std::string kept = keepDamagedTreeFile(tree.fileName);
+    EXPECT_EQ(widestModeBeforeItsOwn(kept, before) & ~0600u, 0u);
+    EXPECT_EQ(std::filesystem::status(kept).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
