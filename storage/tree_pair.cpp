@@ -124,7 +124,7 @@ bool isDesktopLeftover(const std::string& name)
 int copyWithTimes(const std::string& from, const std::string& to, const struct stat& info, bool durable,
                   std::string& failedAt)
 {
-    const int source = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int source = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (source < 0) {
         failedAt = from;
         return errno;

@@ -193,6 +193,21 @@ std::string readFileStart(const std::string& path, const std::function<bool(cons
     return readOnAndClose(f, path, std::string(), enough);
 }
 
+int openToRead(const std::string& path)
+{
+    // A pipe opened to read without O_NONBLOCK waits for a writer that may never come.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info { };
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        return fd;
+    const int err = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    ::close(fd);
+    errno = err;
+    return -1;
+}
+
 void replaceFile(const std::string& path, const std::function<bool(int fd)>& fill, bool durable,
                  std::optional<mode_t> mode)
 {
@@ -323,8 +338,8 @@ FileVersion fileVersionOf(const std::string& path)
 
 bool sameBytes(const std::string& a, const std::string& b)
 {
-    const int first = ::open(a.c_str(), O_RDONLY | O_CLOEXEC);
-    const int second = first < 0 ? -1 : ::open(b.c_str(), O_RDONLY | O_CLOEXEC);
+    const int first = openToRead(a);
+    const int second = first < 0 ? -1 : openToRead(b);
     const Descriptor closeFirst{first}, closeSecond{second};
     if (second < 0)
         return false;
@@ -439,14 +454,11 @@ bool linkOrCopyFile(const std::string& from, const std::string& path, bool durab
             syncFolder(folderOf(path));
         return true;
     }
-    const Descriptor source{::open(from.c_str(), O_RDONLY | O_CLOEXEC)};
+    const Descriptor source{openToRead(from)};
     if (source.fd < 0) {
         const int err = errno;
         throw EInOutError("Cannot read file \"" + from + "\": " + systemErrorText(err), err);
     }
-    struct stat info;
-    if (::fstat(source.fd, &info) != 0 || !S_ISREG(info.st_mode))
-        throw EInOutError("Not a file: \"" + from + "\"", EISDIR);
     replaceFile(
         path, [&](int fd) { return copyDescriptor(source.fd, fd); }, durable);
     return false;
@@ -481,9 +493,9 @@ bool separateFile(const std::string& path)
         kept.paths.insert(spellingOf(path));
         kept.any = true;
     }
-    const Descriptor source{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    const Descriptor source{openToRead(path)};
     struct stat info;
-    if (source.fd < 0 || ::fstat(source.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink <= 1)
+    if (source.fd < 0 || ::fstat(source.fd, &info) != 0 || info.st_nlink <= 1)
         return true;
     try {
         replaceFile(

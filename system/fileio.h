@@ -41,6 +41,10 @@ inline constexpr size_t replacementNameExtra = 12;
 void replaceFile(const std::string& path, const std::function<bool(int fd)>& fill, bool durable = true,
                  std::optional<mode_t> mode = std::nullopt);
 
+// Opens the regular file `path` to read, without ever waiting as the open of a pipe does: -1
+// (errno set) when it cannot be opened or is no regular file (EISDIR for a folder, else EINVAL).
+int openToRead(const std::string& path);
+
 // Writes all of `bytes` to the descriptor; false (errno set) when a write failed.
 bool writeToDescriptor(int fd, std::string_view bytes);
 // Everything `source` still holds, from where it stands, written on into `target`; false at the

@@ -74,6 +74,16 @@ protected:
         EXPECT_TRUE(report.missingMedia.empty() && report.notFetchedMedia.empty());
         return opened.activePerson();
     }
+    // The small tree with a photo and a file, saved; the next save of it is one of the same file.
+    Clovek* savedOnce(Rod& tree)
+    {
+        Clovek* shown = buildSmallTree(tree);
+        putWorking(photoFileName(0), "photo");
+        putWorking(attachedFileName(2, "pdf"), "letter");
+        EXPECT_TRUE(saveTreeFile(tree, shown, env));
+        env.previousTreeFile = tree.fileName;
+        return shown;
+    }
 };
 
 // A picture nobody changed is carried by a second name of its file at the open and at the save:
@@ -421,6 +431,67 @@ TEST_F(TreeWriter, AMediumMissingFromTheWorkingFolderNeverBlocksTheSave)
     EXPECT_FALSE(fileExists(saved("jiny/foto/foto0.jpg")));
 }
 
+// A picture that cannot be read is as good as a missing one, whatever the reason: a record whose
+// name is longer than the system allows, a pipe at a picture's name in the working folder or in
+// the tree's folder (never opened so that the save waits). Each is named with its reason, its
+// last saved copy stays, and everything else is saved.
+TEST_F(TreeWriter, APictureThatCannotBeReadIsNamedWithItsReasonAndTheSaveGoesOn)
+{
+    Rod tree(saved("strom.rod"));
+    Clovek* shown = savedOnce(tree);
+
+    auto* longType = new Soubor(5);
+    longType->type = std::string(248, 't');
+    tree.fileStore.append(std::make_unique<UkSoubor>(longType));
+    tree.photoStore.append(std::make_unique<UkFotka>(new Fotka(7)));
+    tree.documentStore.append(std::make_unique<UkDokument>(new Dokument(3)));
+    putWorking(documentFileName(3), "scan");
+    std::filesystem::remove(env.workingFolder + photoFileName(0));
+    ASSERT_EQ(::mkfifo((env.workingFolder + photoFileName(0)).c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((saved("strom/") + photoFileName(7)).c_str(), 0600), 0);
+    tree.treeName = "Jiný název";
+
+    const SaveResult result = saveTreeFile(tree, shown, env);
+    ASSERT_TRUE(result.written) << result.error;
+    std::vector<std::string> named;
+    for (const UnreadableMedium& m : result.unreadableMedia)
+        named.push_back(m.name + " " + m.path + " (" + m.reason + ")");
+    const std::string pipe = " (je to roura, ne soubor)";
+    EXPECT_EQ(named, (std::vector<std::string>{
+                         photoFileName(0) + " " + env.workingFolder + photoFileName(0) + pipe,
+                         photoFileName(7) + " " + saved("strom/") + photoFileName(7) + pipe,
+                         longType->storedPath() + " " + env.workingFolder + longType->storedPath() + " (" +
+                             systemReasonText(ENAMETOOLONG) + ")"}));
+    EXPECT_TRUE(result.missingMedia.empty());
+    Rod loaded(tree.fileName);
+    loadCurrentFormat(loaded, env);
+    EXPECT_EQ(loaded.treeName, "Jiný název");
+    EXPECT_EQ(loaded.fileStore.count(), 2);
+    EXPECT_EQ(loaded.photoStore.count(), 2);
+    EXPECT_EQ(readBytes(saved("strom/foto/foto0.jpg")), "photo");
+    EXPECT_EQ(readBytes(saved("strom/soubory/soubor2.pdf")), "letter");
+    EXPECT_EQ(readBytes(saved("strom/") + documentFileName(3)), "scan");
+
+    // Where permissions bind: a working copy nobody may read keeps the last saved one.
+    writeFileAtomic(env.workingFolder + photoFileName(0), "retouched");
+    ::chmod((env.workingFolder + photoFileName(0)).c_str(), 0);
+    EXPECT_EQ(asOrdinaryUser(root.path(),
+                             [&]() -> std::string {
+                                 const SaveResult r = saveTreeFile(loaded, loaded.activePerson(), env);
+                                 if (!r.written)
+                                     return "not saved: " + r.error;
+                                 std::string told;
+                                 for (const UnreadableMedium& m : r.unreadableMedia)
+                                     told += m.name + " (" + m.reason + ") ";
+                                 if (told.find(photoFileName(0) + " (" + systemReasonText(EACCES) + ")") ==
+                                     std::string::npos)
+                                     return "named: " + told;
+                                 return readBytes(saved("strom/foto/foto0.jpg")) == "photo" ? ""
+                                                                                            : "photo lost";
+                             }),
+              "");
+}
+
 TEST_F(TreeWriter, AFileThatCannotBeWrittenIsAnsweredAndTheOldPairStays)
 {
     Rod tree(saved("strom.rod"));
@@ -559,11 +630,7 @@ TEST_F(TreeWriter, AFolderOfTheUsersUnderTheCompanionsNameIsNeverReplaced)
 TEST_F(TreeWriter, AFullDiskFailsTheWholeSaveAndKeepsTheOnlyCopyOfAPicture)
 {
     Rod tree(saved("strom.rod"));
-    Clovek* shown = buildSmallTree(tree);
-    putWorking(photoFileName(0), "photo");
-    putWorking(attachedFileName(2, "pdf"), "letter");
-    ASSERT_TRUE(saveTreeFile(tree, shown, env));
-    env.previousTreeFile = tree.fileName;
+    Clovek* shown = savedOnce(tree);
     const std::string oldFile = readBytes(tree.fileName);
     tree.treeName = "Jiný název";
 
