@@ -321,8 +321,16 @@ bool syncFolderTree(const std::string& folder, const FileIds* onDisk)
     return ok;
 }
 
+namespace {
+
+std::atomic<bool> timesFrozen = false;
+
+} // namespace
+
 FileVersion fileVersionOf(const struct stat& info)
 {
+    if (timesFrozen.load(std::memory_order_relaxed))
+        return FileVersion{FileId{info.st_dev, info.st_ino}, info.st_size, 0, 0};
     return FileVersion{FileId{info.st_dev, info.st_ino}, info.st_size,
                        static_cast<long long>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
                        static_cast<long long>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
@@ -529,6 +537,16 @@ FailingWrites::FailingWrites(std::string pathPart, int error)
 FailingWrites::~FailingWrites()
 {
     injectedFailure() = InjectedFailure{};
+}
+
+FrozenFileTimes::FrozenFileTimes()
+{
+    timesFrozen = true;
+}
+
+FrozenFileTimes::~FrozenFileTimes()
+{
+    timesFrozen = false;
 }
 
 RefusedLinks::RefusedLinks(int error, std::string pathPart)

@@ -140,6 +140,17 @@ public:
     FailingWrites& operator=(const FailingWrites&) = delete;
 };
 
+// For tests of a disk whose clock ticks seldom (a whole second, two on some): while one stands,
+// fileVersionOf sees every time as one tick, so that a change of a file's bytes in place that
+// keeps its size is told by nothing but the bytes themselves.
+class FrozenFileTimes {
+public:
+    FrozenFileTimes();
+    ~FrozenFileTimes();
+    FrozenFileTimes(const FrozenFileTimes&) = delete;
+    FrozenFileTimes& operator=(const FrozenFileTimes&) = delete;
+};
+
 // For tests of a file system that has no second names: while one stands, every link that
 // linkOrCopyFile tries is refused with `error` (EXDEV: another file system), so it copies. With
 // `pathPart`, only a link from or to a path that contains it is refused: a folder on a disk of

@@ -186,6 +186,27 @@ TEST_F(TreeWriter, AChangeInPlaceWithItsTimesPutBackIsSavedAsTheWorkingCopyHolds
     EXPECT_EQ(readBytes(photo), "PHOTO");
 }
 
+// Where the disk's clock ticks seldom, a change in place of the same size within one tick leaves
+// both files the versions they were: only their bytes tell, and the save reads them.
+TEST_F(TreeWriter, AChangeInPlaceWithinOneTickOfTheDisksClockIsSavedAsTheWorkingCopyHoldsIt)
+{
+    const FrozenFileTimes oneTick;
+    RefusedLinks otherDisk(EXDEV, env.workingFolder);
+    Rod tree(saved("strom.rod")), opened(saved("strom.rod"));
+    Clovek* shown = savedAndOpened(tree, opened);
+    const std::string working = env.workingFolder + photoFileName(0);
+    const std::string photo = saved("strom/") + photoFileName(0);
+    const ino_t workingFile = inodeOf(working);
+
+    std::fstream(working, std::ios::in | std::ios::out | std::ios::binary) << "PHOTO";
+    ASSERT_EQ(inodeOf(working), workingFile);
+    ASSERT_TRUE(saveTreeFile(opened, shown, env));
+    EXPECT_EQ(readBytes(photo), "PHOTO");
+    std::fstream(photo, std::ios::in | std::ios::out | std::ios::binary) << "XHOTO";
+    ASSERT_TRUE(saveTreeFile(opened, shown, env));
+    EXPECT_EQ(readBytes(photo), "PHOTO");
+}
+
 // A big scan inserted after the open costs its bytes at the first save only, on the working
 // folder's own disk too.
 TEST_F(TreeWriter, APictureAddedSinceTheOpenIsCopiedAtItsFirstSaveOnly)
