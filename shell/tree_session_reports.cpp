@@ -68,12 +68,17 @@ void TreeSession::tellSaveResult(const SaveResult& result)
     std::string list;
     const std::string notFound = notFoundText(texts);
     const std::string workingFolder = window_.workingFolderPath();
-    for (const std::string& path : result.missingMedia) {
-        const std::string name = path.starts_with(workingFolder) ? path.substr(workingFolder.size()) : path;
-        if (std::find(mediaMissingAtOpen_.begin(), mediaMissingAtOpen_.end(), name) ==
-            mediaMissingAtOpen_.end())
+    const auto toldAtOpen = [&](const std::string& name) {
+        return std::find(mediaMissingAtOpen_.begin(), mediaMissingAtOpen_.end(), name) !=
+               mediaMissingAtOpen_.end();
+    };
+    for (const std::string& path : result.missingMedia)
+        if (!toldAtOpen(path.starts_with(workingFolder) ? path.substr(workingFolder.size()) : path))
             list += "\n" + path + " " + notFound;
-    }
+    const std::string unreadable = texts.langText("chyby", "nelzePrecist", "Nepodařilo se přečíst:");
+    for (const UnreadableMedium& medium : result.unreadableMedia)
+        if (!toldAtOpen(medium.name))
+            list += "\n" + unreadable + " " + medium.path + " (" + medium.reason + ")";
     if (list.empty())
         return;
     ShowMessage(texts.langText("chyby", "chybejiciMedia",
@@ -89,10 +94,10 @@ std::string whyUnreadable(const std::string& path)
 {
     struct stat info;
     if (::stat(path.c_str(), &info) != 0)
-        return {};
+        return errno == ENOENT || errno == ENOTDIR ? std::string() : systemReasonText(errno);
     if (!S_ISREG(info.st_mode))
-        return systemReasonText(EISDIR);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        return notAFileReasonText(info.st_mode);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
         ::close(fd);
         return {};

@@ -259,6 +259,24 @@ bool copyMedium(const std::string& fromFolder, const std::string& toFolder, cons
     return copyFile(joinPath(fromFolder, name), joinPath(toFolder, name), true, durable);
 }
 
+namespace {
+
+// A stored copy at `path` that cannot be read, for the system's reason `err`.
+[[noreturn]] void throwUnreadable(const std::string& path, int err)
+{
+    throw EUnreadableMedium("Cannot read file \"" + path + "\": " + systemErrorText(err), err, path,
+                            systemReasonText(err));
+}
+
+// Something at a stored copy's name that is no file (`mode` as stat gives it).
+[[noreturn]] void throwNotAFile(const std::string& path, mode_t mode)
+{
+    throw EUnreadableMedium("Not a file: \"" + path + "\"", S_ISDIR(mode) ? EISDIR : EINVAL, path,
+                            notAFileReasonText(mode));
+}
+
+} // namespace
+
 bool storeMedium(const std::string& fromFolder, const std::string& toFolder, const std::string& name,
                  FileId* onDisk, bool fromCompanion, const WorkingCopies* known, FileVersion* ownFile)
 {
@@ -269,21 +287,18 @@ bool storeMedium(const std::string& fromFolder, const std::string& toFolder, con
         const int err = errno;
         if (err == ENOENT || err == ENOTDIR)
             return false;
-        throw EUnreadableMedium("Cannot read file \"" + from + "\": " + systemErrorText(err), err, from);
+        throwUnreadable(from, err);
     }
     if (!S_ISREG(info.st_mode))
-        throw EUnreadableMedium("Not a file: \"" + from + "\"", EISDIR, from);
+        throwNotAFile(from, info.st_mode);
     if (fromCompanion || (info.st_nlink > 1 && !isKeptSeparate(from))) {
         bool linked = false;
         try {
             linked = linkOrCopyFile(from, to, false);
         } catch (const EInOutError&) {
             // Where no second name could be made, a copy that could not read the file is told so.
-            if (::access(from.c_str(), R_OK) != 0) {
-                const int err = errno;
-                throw EUnreadableMedium("Cannot read file \"" + from + "\": " + systemErrorText(err), err,
-                                        from);
-            }
+            if (::access(from.c_str(), R_OK) != 0)
+                throwUnreadable(from, errno);
             throw;
         }
         if (linked && onDisk)
@@ -302,12 +317,15 @@ bool storeMedium(const std::string& fromFolder, const std::string& toFolder, con
             return true;
         }
     }
-    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int source = openToRead(from);
     if (source < 0) {
         const int err = errno;
         if (err == ENOENT || err == ENOTDIR)
             return false;
-        throw EUnreadableMedium("Cannot read file \"" + from + "\": " + systemErrorText(err), err, from);
+        // Put there since the look above.
+        if (::stat(from.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+            throwNotAFile(from, info.st_mode);
+        throwUnreadable(from, err);
     }
     struct Closer {
         int fd;
@@ -325,12 +343,25 @@ bool fetchMedium(const std::string& companionFolder, const std::string& workingF
 {
     std::string source = joinPath(companionFolder, name);
     // One that cannot be read is told as such by the loader. The exact name is tried first: a
-    // look through the folder for another letter case costs far more.
-    if (::access(source.c_str(), R_OK) != 0) {
-        if (errno != ENOENT && errno != ENOTDIR)
+    // look through the folder for another letter case costs far more. A pipe would make whoever
+    // opens the working copy (a preview) wait for ever.
+    const auto whyUnreadable = [](const std::string& path) {
+        struct stat info;
+        if (::stat(path.c_str(), &info) != 0)
+            return errno;
+        if (!S_ISREG(info.st_mode))
+            return EINVAL;
+        // The owner's own bits decide for the owner, whatever else may: a second look at each
+        // of 10,000 pictures was a tenth of a big tree's open.
+        if (info.st_uid == ::geteuid())
+            return (info.st_mode & S_IRUSR) != 0 ? 0 : EACCES;
+        return ::access(path.c_str(), R_OK) == 0 ? 0 : errno;
+    };
+    if (const int err = whyUnreadable(source)) {
+        if (err != ENOENT && err != ENOTDIR)
             return false;
         source = findFileCaseInsensitive(source);
-        if (source.empty() || ::access(source.c_str(), R_OK) != 0)
+        if (source.empty() || whyUnreadable(source) != 0)
             return false;
     }
     // The working copy is a scratch name of one that the companion folder keeps: syncing it to

@@ -9,6 +9,7 @@
 #include "system/exceptions.h"
 #include "system/fileio.h"
 
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -71,14 +72,22 @@ std::string companionFolderForSave(const std::string& treeFile, const std::strin
 bool copyMedium(const std::string& fromFolder, const std::string& toFolder, const std::string& name,
                 bool durable = true);
 
-// A stored copy that is there but cannot be read (no permission, not a file).
+// A stored copy that is there but cannot be read (no permission, a name longer than the
+// system allows, a pipe or anything else that is no file).
 class EUnreadableMedium : public EInOutError {
 public:
-    EUnreadableMedium(const std::string& message, int errorCode, std::string file)
-        : EInOutError(message, errorCode), path(std::move(file))
+    EUnreadableMedium(const std::string& message, int errorCode, std::string file, std::string why)
+        : EInOutError(message, errorCode), path(std::move(file)), reason(std::move(why))
     {
     }
     std::string path;
+    // The system's reason in Czech (system/system_reasons.h).
+    std::string reason;
+    // Whether no file's bytes stand there: no file, or a name no file can have.
+    bool holdsNoBytes() const
+    {
+        return ErrorCode == ENAMETOOLONG || ErrorCode == EISDIR || ErrorCode == EINVAL;
+    }
 };
 
 // Stores the medium `name` of one media folder under the same name in another for a save,
@@ -91,9 +100,10 @@ public:
 // the working copy later reaches the folder, unless `known` names a stored copy that holds its
 // bytes (WorkingCopies, storage/working_copies.h), which gets one more name instead. Either
 // way the version the file of its own was before it was stored goes to `ownFile`. Where the disk
-// has no second names it is copied too. False, with nothing stored, when `fromFolder` holds no such file; raises
-// EUnreadableMedium when it is there but cannot be read, and EInOutError with the system's
-// error number when it cannot be stored.
+// has no second names it is copied too. False, with nothing stored, when `fromFolder` holds no
+// such file; raises EUnreadableMedium when something is there that cannot be read (a pipe is
+// never opened so that it waits), and EInOutError with the system's error number when it cannot
+// be stored.
 bool storeMedium(const std::string& fromFolder, const std::string& toFolder, const std::string& name,
                  FileId* onDisk = nullptr, bool fromCompanion = false, const WorkingCopies* known = nullptr,
                  FileVersion* ownFile = nullptr);
@@ -105,7 +115,8 @@ bool storeMedium(const std::string& fromFolder, const std::string& toFolder, con
 // case ("FOTO3.JPG") is accepted and stored under the proper name. With `equal`, the versions
 // of the two files go there when the working copy is a copy of the stored copy of the exact
 // name (WorkingCopies, storage/working_copies.h); it is left as it is otherwise. False
-// when the companion folder has no such medium, or none that can be read; raises EInOutError
+// when the companion folder has no such medium, or none that can be read (a pipe or anything
+// else that is no file is never given to the working folder); raises EInOutError
 // with the system's error number when the working copy cannot be made.
 bool fetchMedium(const std::string& companionFolder, const std::string& workingFolder,
                  const std::string& name, WorkingCopies::Equal* equal = nullptr);

@@ -124,20 +124,21 @@ bool isDesktopLeftover(const std::string& name)
 int copyWithTimes(const std::string& from, const std::string& to, const struct stat& info, bool durable,
                   std::string& failedAt)
 {
-    const int source = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int source = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (source < 0) {
         failedAt = from;
         return errno;
     }
     try {
+        // The copy has the permissions of the file from its create on: a private file is never
+        // readable by others on the way.
         replaceFile(
             to,
             [&](int fd) {
                 const struct timespec times[2] = {info.st_atim, info.st_mtim};
-                return copyDescriptor(source, fd) && ::fchmod(fd, info.st_mode & 07777) == 0 &&
-                       ::futimens(fd, times) == 0;
+                return copyDescriptor(source, fd) && ::futimens(fd, times) == 0;
             },
-            durable);
+            durable, info.st_mode & 07777);
     } catch (const EInOutError& e) {
         ::close(source);
         failedAt = to;

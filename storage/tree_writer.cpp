@@ -26,6 +26,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -326,10 +327,27 @@ std::string savedStateBytes(const std::vector<std::string>& body)
     return file;
 }
 
+namespace {
+
+// The medium `name` as one that cannot be read, when `e` says so. A last saved copy goes with
+// the old folder: one that holds bytes but could be neither read nor given a second name is no
+// such medium, and stops the save, which keeps the old folder.
+std::optional<UnreadableMedium> unreadableMedium(const EInOutError& e, const std::string& name,
+                                                 bool lastSaved)
+{
+    const auto* unreadable = dynamic_cast<const EUnreadableMedium*>(&e);
+    if (!unreadable || (lastSaved && !unreadable->holdsNoBytes()))
+        return std::nullopt;
+    return UnreadableMedium{name, unreadable->path, unreadable->reason};
+}
+
+} // namespace
+
 std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& workingFolder,
                                        const std::string& into, const std::string& previous,
                                        TreeProgress& wait, FileIds* onDisk,
-                                       std::vector<WorkingCopies::Stored>* equal)
+                                       std::vector<WorkingCopies::Stored>* equal,
+                                       std::vector<UnreadableMedium>* unreadable)
 {
     std::vector<std::string> names;
     for (UkFotka* e : tree.photoStore.items<UkFotka>())
@@ -348,17 +366,33 @@ std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& worki
     // Only a working copy of its own is noted (WorkingCopies): one that is a second name of a
     // stored copy gets one more name at every save.
     std::vector<std::unique_ptr<FileVersion>> ownFiles(names.size());
+    std::vector<std::unique_ptr<UnreadableMedium>> unkept(names.size());
     std::vector<std::exception_ptr> failures(names.size());
     carryBySubfolder(names, wait, [&](size_t i) {
         const std::string& name = names[i];
+        // A copy that cannot be read is as good as none, and names why.
+        const auto store = [&](const std::string& from, bool lastSaved, FileVersion* ownFile) {
+            try {
+                return storeMedium(from, into, name, &linked[i], lastSaved, lastSaved ? nullptr : &known,
+                                   ownFile);
+            } catch (const EInOutError& e) {
+                std::optional<UnreadableMedium> why = unreadableMedium(e, name, lastSaved);
+                if (!why)
+                    throw;
+                if (!unkept[i])
+                    unkept[i] = std::make_unique<UnreadableMedium>(std::move(*why));
+                return false;
+            }
+        };
         try {
             // The copies are flushed together when the save commits.
             FileVersion ownFile;
-            stored[i] = storeMedium(workingFolder, into, name, &linked[i], false, &known, &ownFile) ? 1 : 0;
+            const bool fromWorking = store(workingFolder, false, &ownFile);
+            stored[i] = fromWorking ? 1 : 0;
             if (ownFile.exists())
                 ownFiles[i] = std::make_unique<FileVersion>(ownFile);
-            if (!stored[i] && !previous.empty())
-                storeMedium(previous, into, name, &linked[i], true);
+            if (!fromWorking && !previous.empty())
+                store(previous, true, nullptr);
         } catch (const EUnreadableMedium& e) {
             EMediumNotStored failure(e.Message(), e.ErrorCode, name);
             failure.unreadablePath = e.path;
@@ -373,7 +407,9 @@ std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& worki
     for (size_t i = 0; i < names.size(); ++i) {
         if (failures[i])
             std::rethrow_exception(failures[i]);
-        if (!stored[i])
+        if (unkept[i] && unreadable)
+            unreadable->push_back(std::move(*unkept[i]));
+        else if (!stored[i] && !unkept[i])
             missing.push_back(joinPath(workingFolder, names[i]));
         if (onDisk && linked[i] != FileId{})
             onDisk->insert(linked[i]);
@@ -452,8 +488,8 @@ SaveResult saveTreeFile(Rod& tree, const Clovek* current, TreeFileEnvironment& e
     FileIds onDisk;
     std::vector<WorkingCopies::Stored> equal;
     try {
-        result.missingMedia =
-            copyTreeMedia(tree, env.workingFolder, save.folder(), previous, env.wait, &onDisk, &equal);
+        result.missingMedia = copyTreeMedia(tree, env.workingFolder, save.folder(), previous, env.wait,
+                                            &onDisk, &equal, &result.unreadableMedia);
         save.alreadyOnDisk(std::move(onDisk));
     } catch (const EMediumNotStored& e) {
         result.unreadable = !e.unreadablePath.empty();
@@ -461,6 +497,7 @@ SaveResult saveTreeFile(Rod& tree, const Clovek* current, TreeFileEnvironment& e
         result.reason = reasonOf(e.ErrorCode);
         result.error = "Cannot store \"" + result.failedPath + "\": " + result.reason;
         result.missingMedia.clear();
+        result.unreadableMedia.clear();
         return result;
     }
     // A picture no record named at the open is the only copy of something: kept, also by a

@@ -40,6 +40,16 @@ std::vector<std::string> savedStateBody(Rod& tree, int activeNumber, TreeProgres
 // shifted. A CR, LF or NUL inside a line would break the file, so each becomes a blank.
 std::string savedStateBytes(const std::vector<std::string>& body);
 
+// A medium that was there but could not be read: no permission, a name longer than the system
+// allows (which no stored copy can take either), a pipe or anything else that is no file.
+struct UnreadableMedium {
+    // As "foto/foto3.jpg".
+    std::string name;
+    // The copy that could not be read, and the system's reason in Czech (system/system_reasons.h).
+    std::string path;
+    std::string reason;
+};
+
 // What a save did, for the main window to tell.
 struct SaveResult {
     // The tree file and its companion folder were replaced.
@@ -48,6 +58,10 @@ struct SaveResult {
     // them; where the companion folder of the same file (env.previousTreeFile) held a copy,
     // that copy was kept.
     std::vector<std::string> missingMedia;
+    // Media whose working copy, or whose stored copy where the working folder had none, could not
+    // be read: the save went on without them as without a missing one, keeping the last saved
+    // copy where that could be read.
+    std::vector<UnreadableMedium> unreadableMedia;
     // Why nothing was written (with `written` false): a file or folder that could not be
     // made, or a name under which no companion folder may be built.
     std::string error;
@@ -88,18 +102,21 @@ public:
 };
 
 // Stores every medium of the tree (each record of the three stores, each portrait) from the
-// working folder in the new companion folder `into`; a medium missing there is taken from the
-// current companion folder `previous` when it holds one. Answers the media the working folder
-// did not hold (their paths there). Only a medium that does not exist is missing: one that
-// cannot be read or written raises EMediumNotStored. Steps `wait` by 1 for each medium as it
-// is stored. An unchanged medium is stored as a second name of its file, a working copy of its
+// working folder in the new companion folder `into`; a medium missing there, or unreadable, is
+// taken from the current companion folder `previous` when it holds one. Answers the media the
+// working folder did not hold (their paths there); those it held, or `previous` held in their
+// stead, that could not be read go to `unreadable`, one each, and are not among them. A medium
+// that cannot be written, or whose last saved copy holds bytes that could be neither read nor
+// given a second name, raises EMediumNotStored. Steps `wait` by 1 for each medium as it is
+// stored. An unchanged medium is stored as a second name of its file, a working copy of its
 // own as a second name of a stored copy that holds its bytes (storage/working_copies.h), or
 // else copied (storeMedium); the ids of second names go to `onDisk`. Each working copy of its
 // own goes to `equal`, with the version it was when it was stored.
 std::vector<std::string> copyTreeMedia(const Rod& tree, const std::string& workingFolder,
                                        const std::string& into, const std::string& previous,
                                        TreeProgress& wait, FileIds* onDisk = nullptr,
-                                       std::vector<WorkingCopies::Stored>* equal = nullptr);
+                                       std::vector<WorkingCopies::Stored>* equal = nullptr,
+                                       std::vector<UnreadableMedium>* unreadable = nullptr);
 
 // The save: the tree file and its companion folder replaced as one pair (storage/tree_pair.h).
 // `current` is the person shown (its number is saved as the active one). Shows nothing: what

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,18 +78,34 @@ std::string folderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The temporary file takes the old file's permissions, and its owner and group where the
-// system lets this process give them; a new file keeps what its create gave it, as a plain
-// create of the target would.
-void takeOverAttributes(int fd, const std::string& path)
-{
-    struct stat old;
-    if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-        ::fchmod(fd, old.st_mode & 07777);
+// Who may read a temporary file of replaceFile. Nobody the new file will not let read it may
+// open it at any moment: whoever opens it while it is still empty keeps reading all that is
+// written after. Over an old file it is made for its owner alone, takes the old file's owner and
+// group where the system lets this process give them, and only then the old file's permissions
+// (`mode`, when given, instead), before a byte is written. A new file gets what a plain create of
+// the target gets (0666 less the umask, or the folder's default ACL), and keeps it.
+struct TemporaryModes {
+    bool replacing = false;
+    struct stat old { };
+    std::optional<mode_t> given;
+
+    TemporaryModes(const std::string& path, std::optional<mode_t> mode)
+    {
+        replacing = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+        given = mode        ? std::optional<mode_t>(*mode & 07777)
+                : replacing ? std::optional<mode_t>(old.st_mode & 07777)
+                            : std::nullopt;
     }
-}
+    mode_t atCreate() const { return given ? *given & 0600 : 0666; }
+    void give(int fd) const
+    {
+        if (replacing && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        // After the owner: a change of owner clears the set-id bits.
+        if (given)
+            ::fchmod(fd, *given);
+    }
+};
 
 } // namespace
 
@@ -176,18 +193,34 @@ std::string readFileStart(const std::string& path, const std::function<bool(cons
     return readOnAndClose(f, path, std::string(), enough);
 }
 
-void replaceFile(const std::string& path, const std::function<bool(int fd)>& fill, bool durable)
+int openToRead(const std::string& path)
+{
+    // A pipe opened to read without O_NONBLOCK waits for a writer that may never come.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info { };
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        return fd;
+    const int err = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    ::close(fd);
+    errno = err;
+    return -1;
+}
+
+void replaceFile(const std::string& path, const std::function<bool(int fd)>& fill, bool durable,
+                 std::optional<mode_t> mode)
 {
     if (path.empty() || path.back() == '/')
         throw EInOutError("Cannot write file \"" + path + "\": not a file name");
     // Created with O_EXCL: a link or file already standing there is never opened, another name
-    // is tried. The system gives the new file the mode of a plain create (0666 less the umask,
-    // or the folder's default ACL), so the umask is never looked up for it.
+    // is tried. The umask is never looked up for it: the system applies it at the create.
+    const TemporaryModes modes(path, mode);
     std::string tmp;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         tmp = path + "." + uniqueTag() + leftoverSuffix;
-        fd = ::open(tmp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd = ::open(tmp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modes.atCreate());
         if (fd < 0 && errno != EEXIST)
             break;
     }
@@ -200,7 +233,7 @@ void replaceFile(const std::string& path, const std::function<bool(int fd)>& fil
     // tells a living writer's file by its lock and leaves it.
     ::flock(fd, LOCK_EX | LOCK_NB);
     const int held = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    takeOverAttributes(fd, path);
+    modes.give(fd);
     bool ok = fill(fd);
     int err = errno;
     if (const int injected = injectedErrorFor(path); ok && injected != 0) {
@@ -288,8 +321,16 @@ bool syncFolderTree(const std::string& folder, const FileIds* onDisk)
     return ok;
 }
 
+namespace {
+
+std::atomic<bool> timesFrozen = false;
+
+} // namespace
+
 FileVersion fileVersionOf(const struct stat& info)
 {
+    if (timesFrozen.load(std::memory_order_relaxed))
+        return FileVersion{FileId{info.st_dev, info.st_ino}, info.st_size, 0, 0};
     return FileVersion{FileId{info.st_dev, info.st_ino}, info.st_size,
                        static_cast<long long>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
                        static_cast<long long>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
@@ -305,8 +346,8 @@ FileVersion fileVersionOf(const std::string& path)
 
 bool sameBytes(const std::string& a, const std::string& b)
 {
-    const int first = ::open(a.c_str(), O_RDONLY | O_CLOEXEC);
-    const int second = first < 0 ? -1 : ::open(b.c_str(), O_RDONLY | O_CLOEXEC);
+    const int first = openToRead(a);
+    const int second = first < 0 ? -1 : openToRead(b);
     const Descriptor closeFirst{first}, closeSecond{second};
     if (second < 0)
         return false;
@@ -421,14 +462,11 @@ bool linkOrCopyFile(const std::string& from, const std::string& path, bool durab
             syncFolder(folderOf(path));
         return true;
     }
-    const Descriptor source{::open(from.c_str(), O_RDONLY | O_CLOEXEC)};
+    const Descriptor source{openToRead(from)};
     if (source.fd < 0) {
         const int err = errno;
         throw EInOutError("Cannot read file \"" + from + "\": " + systemErrorText(err), err);
     }
-    struct stat info;
-    if (::fstat(source.fd, &info) != 0 || !S_ISREG(info.st_mode))
-        throw EInOutError("Not a file: \"" + from + "\"", EISDIR);
     replaceFile(
         path, [&](int fd) { return copyDescriptor(source.fd, fd); }, durable);
     return false;
@@ -463,9 +501,9 @@ bool separateFile(const std::string& path)
         kept.paths.insert(spellingOf(path));
         kept.any = true;
     }
-    const Descriptor source{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    const Descriptor source{openToRead(path)};
     struct stat info;
-    if (source.fd < 0 || ::fstat(source.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink <= 1)
+    if (source.fd < 0 || ::fstat(source.fd, &info) != 0 || info.st_nlink <= 1)
         return true;
     try {
         replaceFile(
@@ -499,6 +537,16 @@ FailingWrites::FailingWrites(std::string pathPart, int error)
 FailingWrites::~FailingWrites()
 {
     injectedFailure() = InjectedFailure{};
+}
+
+FrozenFileTimes::FrozenFileTimes()
+{
+    timesFrozen = true;
+}
+
+FrozenFileTimes::~FrozenFileTimes()
+{
+    timesFrozen = false;
 }
 
 RefusedLinks::RefusedLinks(int error, std::string pathPart)

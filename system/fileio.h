@@ -3,14 +3,16 @@
 //
 // Every file the program writes (tree files, settings, language files, copies of media,
 // exports) goes through replaceFile: the new content is written to a temporary file made with
-// mkstemp beside the target (so it is never a link and never a file someone else made), given
-// the old file's mode (and owner and group where the system permits), flushed to the disk,
-// renamed over the target, and the folder is flushed too. A crash, a kill or a full disk
-// therefore leaves the old file or the new one, never a cut one, and never writes through a
-// link that stands where the target or the temporary file would be.
+// O_EXCL beside the target (so it is never a link and never a file someone else made), given
+// the old file's mode (and owner and group where the system permits) before a byte is written,
+// and never readable by anyone the new file will not let read it, flushed to the disk, renamed
+// over the target, and the folder is flushed too. A crash, a kill or a full disk therefore
+// leaves the old file or the new one, never a cut one, and never writes through a link that
+// stands where the target or the temporary file would be.
 #include <cerrno>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -34,8 +36,14 @@ inline constexpr size_t replacementNameExtra = 12;
 // holds the data (the file and the folder entry); files rewritten hundreds of times in a row
 // whose loss costs nothing but defaults (the language file on a first start), and the media
 // copies of a save that flushes its folder once at the end, skip that wait. Raises EInOutError
-// and leaves the old file untouched on failure.
-void replaceFile(const std::string& path, const std::function<bool(int fd)>& fill, bool durable = true);
+// and leaves the old file untouched on failure. `mode`, when given, is the new file's
+// permissions instead of the old file's (or, for a new file, a plain create's).
+void replaceFile(const std::string& path, const std::function<bool(int fd)>& fill, bool durable = true,
+                 std::optional<mode_t> mode = std::nullopt);
+
+// Opens the regular file `path` to read, without ever waiting as the open of a pipe does: -1
+// (errno set) when it cannot be opened or is no regular file (EISDIR for a folder, else EINVAL).
+int openToRead(const std::string& path);
 
 // Writes all of `bytes` to the descriptor; false (errno set) when a write failed.
 bool writeToDescriptor(int fd, std::string_view bytes);
@@ -130,6 +138,17 @@ public:
     ~FailingWrites();
     FailingWrites(const FailingWrites&) = delete;
     FailingWrites& operator=(const FailingWrites&) = delete;
+};
+
+// For tests of a disk whose clock ticks seldom (a whole second, two on some): while one stands,
+// fileVersionOf sees every time as one tick, so that a change of a file's bytes in place that
+// keeps its size is told by nothing but the bytes themselves.
+class FrozenFileTimes {
+public:
+    FrozenFileTimes();
+    ~FrozenFileTimes();
+    FrozenFileTimes(const FrozenFileTimes&) = delete;
+    FrozenFileTimes& operator=(const FrozenFileTimes&) = delete;
 };
 
 // For tests of a file system that has no second names: while one stands, every link that

@@ -151,7 +151,7 @@ bool copyFile(const std::string& from, const std::string& to, bool overwrite, bo
         return false;
     if (fs::equivalent(from, to, ec))
         return false;
-    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int source = openToRead(from);
     if (source < 0)
         return false;
     try {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -63,4 +64,19 @@ std::string systemReasonText(int errorNumber)
     default:
         return systemErrorText(errorNumber) + " (" + std::to_string(errorNumber) + ")";
     }
+}
+
+std::string notAFileReasonText(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return systemReasonText(EISDIR);
+    if (S_ISFIFO(mode))
+        return "je to roura, ne soubor";
+    if (S_ISSOCK(mode))
+        return "je to soket, ne soubor";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "je to zařízení, ne soubor";
+    return "není to obyčejný soubor";
 }

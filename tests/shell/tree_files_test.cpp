@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,20 @@ void useProgramFolder(Thlavni& main, const TempFolder& program)
     main.workingFolder = program / "temp/";
     std::filesystem::create_directories(program / "save");
     main.resetWorkingFolder();
+}
+
+// Saves a new tree of `persons` persons, each with a portrait, as `file`.
+bool savedWithPortraits(Thlavni& main, const TempFolder& program, const std::string& file, int persons)
+{
+    main.session.adopt(std::make_unique<Rod>(file));
+    for (int i = 0; i < persons; ++i) {
+        auto* p = new Clovek;
+        p->hasPortrait = 1;
+        main.session.tree()->addNewPerson(std::unique_ptr<Clovek>(p));
+        program.write("temp/hlavy/hlava" + std::to_string(p->number) + ".jpg", "face");
+        main.editor.currentPerson = p;
+    }
+    return main.saveTree();
 }
 
 } // namespace
@@ -122,16 +137,8 @@ TEST(HlavniTreeFiles, AWorkingCopyThatCannotBeMadeIsNamedWithItsReason)
         Thlavni main;
         useProgramFolder(main, program);
         const std::string file = program / "save/strom.rod";
-        main.session.adopt(std::make_unique<Rod>(file));
         constexpr int persons = 40;
-        for (int i = 0; i < persons; ++i) {
-            auto* p = new Clovek;
-            p->hasPortrait = 1;
-            main.session.tree()->addNewPerson(std::unique_ptr<Clovek>(p));
-            program.write("temp/hlavy/hlava" + std::to_string(p->number) + ".jpg", "face");
-            main.editor.currentPerson = p;
-        }
-        ASSERT_TRUE(main.saveTree());
+        ASSERT_TRUE(savedWithPortraits(main, program, file, persons));
         main.editor.currentPerson = nullptr;
         {
             FailingWrites full("temp/hlavy/");
@@ -154,6 +161,45 @@ TEST(HlavniTreeFiles, AWorkingCopyThatCannotBeMadeIsNamedWithItsReason)
         ASSERT_TRUE(main.saveTree());
         EXPECT_TRUE(script.messages().empty());
         EXPECT_EQ(listFolder(program / "save/strom/hlavy").size(), size_t(persons));
+    }
+    Application.reset();
+}
+
+// A pipe at a picture's name is opened by nothing that would wait for it: the open names it with
+// its reason once, the saves keep the tree's other pictures, and one put into the working folder
+// is named at the save with the last saved copy kept.
+TEST(HlavniTreeFiles, APictureThatCannotBeReadIsNamedWithItsReasonAndNothingWaitsForIt)
+{
+    TempFolder program;
+    Application.reset();
+    {
+        ScriptedRunner script;
+        Thlavni main;
+        useProgramFolder(main, program);
+        const std::string file = program / "save/strom.rod";
+        ASSERT_TRUE(savedWithPortraits(main, program, file, 2));
+        const std::string stored = program / "save/strom/hlavy/hlava0.jpg";
+        std::filesystem::remove(stored);
+        ASSERT_EQ(::mkfifo(stored.c_str(), 0600), 0);
+        main.editor.currentPerson = nullptr;
+        ASSERT_EQ(main.session.open(file), TreeSession::Opening::opened);
+        ASSERT_EQ(script.messageTexts(),
+                  std::vector<std::string>{"Nepodařilo se přečíst: " + stored + " (je to roura, ne soubor)"});
+
+        script.clearRecords();
+        main.editor.currentPerson = main.session.tree()->firstPerson;
+        ASSERT_TRUE(main.saveTree());
+        EXPECT_TRUE(script.messages().empty());
+        const std::string working = program / "temp/hlavy/hlava1.jpg";
+        std::filesystem::remove(working);
+        ASSERT_EQ(::mkfifo(working.c_str(), 0600), 0);
+        ASSERT_TRUE(main.saveTree());
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_NE(script.messages()[0].text.find("\nNepodařilo se přečíst: " + working +
+                                                 " (je to roura, ne soubor)"),
+                  std::string::npos)
+            << script.messages()[0].text;
+        EXPECT_EQ(readFileBytes(program / "save/strom/hlavy/hlava1.jpg"), "face");
     }
     Application.reset();
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -179,6 +180,20 @@ TEST(MediaFolders, MediaTravelBetweenWorkingAndCompanionFolders)
     EXPECT_TRUE(fetchMedium(companion, working, portraitFileName(5)));
     EXPECT_TRUE(fileExists(working + "hlavy/hlava5.jpg"));
     EXPECT_FALSE(fetchMedium(companion, working, photoFileName(1)));
+
+    // A copy its owner may not read, and a pipe, which nothing may open so that it waits, are
+    // not fetched: the open names them.
+    root.write("strom/" + photoFileName(2), "photo");
+    ::chmod((companion + photoFileName(2)).c_str(), 0);
+    ::mkfifo((companion + photoFileName(3)).c_str(), 0600);
+    EXPECT_EQ(asOrdinaryUser(root.path(),
+                             [&]() -> std::string {
+                                 if (fetchMedium(companion, working, photoFileName(2)))
+                                     return "fetched a copy its owner may not read";
+                                 return fetchMedium(companion, working, photoFileName(3)) ? "fetched a pipe"
+                                                                                          : "";
+                             }),
+              "");
 }
 
 TEST(MediaFolders, AStoredCopyWithOtherLetterCaseIsStillFound)

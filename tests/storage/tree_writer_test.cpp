@@ -5,6 +5,7 @@
 #include "model/media_names.h"
 #include "storage/tree_file_format.h"
 #include "storage/tree_loader.h"
+#include "storage/tree_pair.h"
 #include "system/codec.h"
 #include "system/system_reasons.h"
 #include "tree_file_test_base.h"
@@ -72,6 +73,16 @@ protected:
         const LoadReport report = loadCurrentFormat(opened, env);
         EXPECT_TRUE(report.missingMedia.empty() && report.notFetchedMedia.empty());
         return opened.activePerson();
+    }
+    // The small tree with a photo and a file, saved; the next save of it is one of the same file.
+    Clovek* savedOnce(Rod& tree)
+    {
+        Clovek* shown = buildSmallTree(tree);
+        putWorking(photoFileName(0), "photo");
+        putWorking(attachedFileName(2, "pdf"), "letter");
+        EXPECT_TRUE(saveTreeFile(tree, shown, env));
+        env.previousTreeFile = tree.fileName;
+        return shown;
     }
 };
 
@@ -172,6 +183,27 @@ TEST_F(TreeWriter, AChangeInPlaceWithItsTimesPutBackIsSavedAsTheWorkingCopyHolds
     const ino_t stored = inodeOf(photo);
     ASSERT_TRUE(saveTreeFile(opened, shown, env));
     EXPECT_EQ(inodeOf(photo), stored);
+    EXPECT_EQ(readBytes(photo), "PHOTO");
+}
+
+// Where the disk's clock ticks seldom, a change in place of the same size within one tick leaves
+// both files the versions they were: only their bytes tell, and the save reads them.
+TEST_F(TreeWriter, AChangeInPlaceWithinOneTickOfTheDisksClockIsSavedAsTheWorkingCopyHoldsIt)
+{
+    const FrozenFileTimes oneTick;
+    RefusedLinks otherDisk(EXDEV, env.workingFolder);
+    Rod tree(saved("strom.rod")), opened(saved("strom.rod"));
+    Clovek* shown = savedAndOpened(tree, opened);
+    const std::string working = env.workingFolder + photoFileName(0);
+    const std::string photo = saved("strom/") + photoFileName(0);
+    const ino_t workingFile = inodeOf(working);
+
+    std::fstream(working, std::ios::in | std::ios::out | std::ios::binary) << "PHOTO";
+    ASSERT_EQ(inodeOf(working), workingFile);
+    ASSERT_TRUE(saveTreeFile(opened, shown, env));
+    EXPECT_EQ(readBytes(photo), "PHOTO");
+    std::fstream(photo, std::ios::in | std::ios::out | std::ios::binary) << "XHOTO";
+    ASSERT_TRUE(saveTreeFile(opened, shown, env));
     EXPECT_EQ(readBytes(photo), "PHOTO");
 }
 
@@ -420,6 +452,67 @@ TEST_F(TreeWriter, AMediumMissingFromTheWorkingFolderNeverBlocksTheSave)
     EXPECT_FALSE(fileExists(saved("jiny/foto/foto0.jpg")));
 }
 
+// A picture that cannot be read is as good as a missing one, whatever the reason: a record whose
+// name is longer than the system allows, a pipe at a picture's name in the working folder or in
+// the tree's folder (never opened so that the save waits). Each is named with its reason, its
+// last saved copy stays, and everything else is saved.
+TEST_F(TreeWriter, APictureThatCannotBeReadIsNamedWithItsReasonAndTheSaveGoesOn)
+{
+    Rod tree(saved("strom.rod"));
+    Clovek* shown = savedOnce(tree);
+
+    auto* longType = new Soubor(5);
+    longType->type = std::string(248, 't');
+    tree.fileStore.append(std::make_unique<UkSoubor>(longType));
+    tree.photoStore.append(std::make_unique<UkFotka>(new Fotka(7)));
+    tree.documentStore.append(std::make_unique<UkDokument>(new Dokument(3)));
+    putWorking(documentFileName(3), "scan");
+    std::filesystem::remove(env.workingFolder + photoFileName(0));
+    ASSERT_EQ(::mkfifo((env.workingFolder + photoFileName(0)).c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((saved("strom/") + photoFileName(7)).c_str(), 0600), 0);
+    tree.treeName = "Jiný název";
+
+    const SaveResult result = saveTreeFile(tree, shown, env);
+    ASSERT_TRUE(result.written) << result.error;
+    std::vector<std::string> named;
+    for (const UnreadableMedium& m : result.unreadableMedia)
+        named.push_back(m.name + " " + m.path + " (" + m.reason + ")");
+    const std::string pipe = " (je to roura, ne soubor)";
+    EXPECT_EQ(named, (std::vector<std::string>{
+                         photoFileName(0) + " " + env.workingFolder + photoFileName(0) + pipe,
+                         photoFileName(7) + " " + saved("strom/") + photoFileName(7) + pipe,
+                         longType->storedPath() + " " + env.workingFolder + longType->storedPath() + " (" +
+                             systemReasonText(ENAMETOOLONG) + ")"}));
+    EXPECT_TRUE(result.missingMedia.empty());
+    Rod loaded(tree.fileName);
+    loadCurrentFormat(loaded, env);
+    EXPECT_EQ(loaded.treeName, "Jiný název");
+    EXPECT_EQ(loaded.fileStore.count(), 2);
+    EXPECT_EQ(loaded.photoStore.count(), 2);
+    EXPECT_EQ(readBytes(saved("strom/foto/foto0.jpg")), "photo");
+    EXPECT_EQ(readBytes(saved("strom/soubory/soubor2.pdf")), "letter");
+    EXPECT_EQ(readBytes(saved("strom/") + documentFileName(3)), "scan");
+
+    // Where permissions bind: a working copy nobody may read keeps the last saved one.
+    writeFileAtomic(env.workingFolder + photoFileName(0), "retouched");
+    ::chmod((env.workingFolder + photoFileName(0)).c_str(), 0);
+    EXPECT_EQ(asOrdinaryUser(root.path(),
+                             [&]() -> std::string {
+                                 const SaveResult r = saveTreeFile(loaded, loaded.activePerson(), env);
+                                 if (!r.written)
+                                     return "not saved: " + r.error;
+                                 std::string told;
+                                 for (const UnreadableMedium& m : r.unreadableMedia)
+                                     told += m.name + " (" + m.reason + ") ";
+                                 if (told.find(photoFileName(0) + " (" + systemReasonText(EACCES) + ")") ==
+                                     std::string::npos)
+                                     return "named: " + told;
+                                 return readBytes(saved("strom/foto/foto0.jpg")) == "photo" ? ""
+                                                                                            : "photo lost";
+                             }),
+              "");
+}
+
 TEST_F(TreeWriter, AFileThatCannotBeWrittenIsAnsweredAndTheOldPairStays)
 {
     Rod tree(saved("strom.rod"));
@@ -475,6 +568,50 @@ TEST_F(TreeWriter, APrivateTreeFileStaysPrivateAfterASave)
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
+// Whoever opens the temporary file of a save while it is still empty reads all that is then
+// written into it. A private tree, and the copy a damaged one is kept as, are private from their
+// create on, whatever the umask would give a new file.
+TEST_F(TreeWriter, APrivateTreeIsReadableByNoOneElseAtAnyMomentOfItsSave)
+{
+    // The permissions of the temporary tree file each time the save steps while writing it.
+    class TemporaryFileWatch final : public TreeProgress {
+    public:
+        std::string folder;
+        mode_t seen = 0;
+        void advance(int) override
+        {
+            for (const std::string& name : listFolder(folder, "soukromy.rod.*", ListKind::All)) {
+                struct stat info;
+                if (::stat((folder + name).c_str(), &info) == 0)
+                    seen |= info.st_mode & 07777;
+            }
+        }
+    } watch;
+    watch.folder = saved("");
+    TreeFileEnvironment watched{env.workingFolder, env.programFolder, watch, texts};
+    const struct Umask {
+        mode_t persons = ::umask(022);
+        ~Umask() { ::umask(persons); }
+    } umask;
+
+    Rod tree(saved("soukromy.rod"));
+    Clovek* shown = buildSmallTree(tree);
+    ASSERT_TRUE(saveTreeFile(tree, shown, env));
+    ASSERT_EQ(::chmod(tree.fileName.c_str(), 0600), 0);
+    const size_t before = modesGiven.size();
+    tree.treeName = "Jiný";
+    ASSERT_TRUE(saveTreeFile(tree, shown, watched));
+    EXPECT_EQ(watch.seen, 0600u);
+    EXPECT_EQ(widestModeBeforeItsOwn(tree.fileName, before) & ~0600u, 0u);
+    EXPECT_EQ(std::filesystem::status(tree.fileName).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    const std::string kept = keepDamagedTreeFile(tree.fileName);
+    EXPECT_EQ(widestModeBeforeItsOwn(kept, before) & ~0600u, 0u);
+    EXPECT_EQ(std::filesystem::status(kept).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST_F(TreeWriter, AFolderOfTheUsersUnderTheCompanionsNameIsNeverReplaced)
 {
     namespace fs = std::filesystem;
@@ -514,11 +651,7 @@ TEST_F(TreeWriter, AFolderOfTheUsersUnderTheCompanionsNameIsNeverReplaced)
 TEST_F(TreeWriter, AFullDiskFailsTheWholeSaveAndKeepsTheOnlyCopyOfAPicture)
 {
     Rod tree(saved("strom.rod"));
-    Clovek* shown = buildSmallTree(tree);
-    putWorking(photoFileName(0), "photo");
-    putWorking(attachedFileName(2, "pdf"), "letter");
-    ASSERT_TRUE(saveTreeFile(tree, shown, env));
-    env.previousTreeFile = tree.fileName;
+    Clovek* shown = savedOnce(tree);
     const std::string oldFile = readBytes(tree.fileName);
     tree.treeName = "Jiný název";
 
