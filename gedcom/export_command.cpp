@@ -11,7 +11,7 @@
 void GedcomCommands::expGEDClick()
 {
     Rod* tree = window_.currentTree();
-    if (!tree)
+    if (!tree || !window_.finishTypedEntry())
         return;
     TSaveDialog& dialog = controls_.SaveDialogGED;
     dialog.InitialDir = window_.programFolderPath();

@@ -18,7 +18,7 @@
 void ReportCommands::Kalendar1Click()
 {
     Rod* tree = window_.currentTree();
-    if (!tree)
+    if (!tree || !window_.finishTypedEntry())
         return;
     const std::optional<CalendarChoices> choices = askCalendarChoices();
     if (!choices)

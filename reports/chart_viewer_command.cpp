@@ -44,6 +44,8 @@ void ReportCommands::startLineskop(const std::vector<std::string>& arguments)
 
 void ReportCommands::handOverToLineskop(int chart)
 {
+    if (!window_.finishTypedEntry())
+        return;
     try {
         writeLineskopIni();
     } catch (const std::exception& e) {

@@ -13,6 +13,8 @@
 
 void ReportCommands::HTMLstranka1Click()
 {
+    if (!window_.finishTypedEntry())
+        return;
     Rod* tree = window_.currentTree();
     Clovek* person = window_.shownPerson();
     if (!tree || !person)

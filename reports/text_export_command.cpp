@@ -9,7 +9,7 @@
 void ReportCommands::expTXTClick()
 {
     const Rod* tree = window_.currentTree();
-    if (!tree)
+    if (!tree || !window_.finishTypedEntry())
         return;
     const std::optional<TextExportChoice> choice = askTextExportChoice();
     if (!choice)

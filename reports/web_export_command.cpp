@@ -30,7 +30,8 @@ std::string trimmed(const std::string& text)
 
 void ReportCommands::HTMLstranky1Click()
 {
-    if (!window_.currentTree() || !window_.hasPersonList() || !webSiteWindowsMade())
+    if (!window_.currentTree() || !window_.hasPersonList() || !webSiteWindowsMade() ||
+        !window_.finishTypedEntry())
         return;
     // The pages take the ticks the window holds when they are written (writeHtmlSite).
     if (!askWebExportOptions())

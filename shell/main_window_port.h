@@ -48,8 +48,9 @@ public:
 
     // What was typed into the box that holds the focus is checked and stored as leaving the box
     // would, and the focus stays: every command that shows another person, saves, closes, opens
-    // or imports a tree runs this first, and goes no further when it answers false (the check
-    // refused the entry, told the person why and put back what the box held before).
+    // or imports a tree, or hands it to a file, a printer or another program, runs this first,
+    // and goes no further when it answers false (the check refused the entry, told the person
+    // why and put back what the box held before).
     virtual bool finishTypedEntry() = 0;
     // The tree command "Zavřít": the open tree closed, first asking whether to save it.
     virtual void closeTreeAskingToSave() = 0;

@@ -13,6 +13,8 @@
 
 void MainFrame::Formular1Click()
 {
+    if (!finishTypedEntry())
+        return;
     TRichEdit& rich = textFORM->textRICH;
     // The form is set in a larger type than the lists; the text window gets its own back after.
     struct FontSize {

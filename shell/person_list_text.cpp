@@ -35,6 +35,8 @@ const std::string* firstPeriodText(const Prvky& periods)
 
 void MainFrame::SeznamOsob1Click()
 {
+    if (!finishTypedEntry())
+        return;
     if (JakSeznamFORM->ShowModal() == mrOk)
         textFORM->ShowModal();
 }

@@ -1,6 +1,6 @@
 // What a person types into a checked box is checked before anything else takes it: when the box
 // is left after an undo and a redo of the typing, and when a command shows another person,
-// saves, closes or opens a tree while the caret is still in the box.
+// saves, closes, opens or exports a tree while the caret is still in the box.
 #include "family_fixture.h"
 #include "forms/pribuzni_form.h"
 #include "storage/body_cursor.h"
@@ -174,6 +174,14 @@ const Command commands[] = {
     {"Open", [](ThlavniForm& w) { user::click(w.Otevrit1); }},
     {"Exit", [](ThlavniForm& w) { user::click(w.Konec1); }},
     {"CloseBox", [](ThlavniForm& w) { user::closeWindow(w); }},
+    {"GedcomExport", [](ThlavniForm& w) { user::click(w.expGED); }},
+    {"TextExport", [](ThlavniForm& w) { user::click(w.expTXT); }},
+    {"WebSite", [](ThlavniForm& w) { user::click(w.HTMLstranky1); }},
+    {"PersonPage", [](ThlavniForm& w) { user::click(w.HTMLstranka1); }},
+    {"Calendar", [](ThlavniForm& w) { user::click(w.Kalendar1); }},
+    {"PersonForm", [](ThlavniForm& w) { user::click(w.Formular1); }},
+    {"PersonListText", [](ThlavniForm& w) { user::click(w.SeznamOsob1); }},
+    {"Chart", [](ThlavniForm& w) { user::click(w.RodovyVyvod1); }},
 };
 INSTANTIATE_TEST_SUITE_P(Commands, CommandAfterTyping, testing::ValuesIn(commands),
                          [](const testing::TestParamInfo<Command>& command) {
