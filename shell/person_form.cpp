@@ -38,7 +38,7 @@ void MainFrame::Formular1Click()
                 writeForm(*person, false);
                 forms.push_back(rich.Lines.lines());
             }
-        rich.PrintEach("Formular osoby", forms);
+        rich.PrintEach("Formular osoby", forms, textFORM->PrintDialog1.Copies);
     };
 
     switch (formularFORM->ShowModal()) {
@@ -53,7 +53,7 @@ void MainFrame::Formular1Click()
             return;
         writeForm(*shownPerson(), false);
         if (textFORM->PrintDialog1.Execute())
-            rich.Print("Formular osoby");
+            rich.Print("Formular osoby", textFORM->PrintDialog1.Copies);
         break;
     case mrNo:
         printFormsOf([](const Clovek&) { return true; });
