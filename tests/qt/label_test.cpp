@@ -1,5 +1,5 @@
 // Texts as the screen shows them: a label's line in its box, a button's caption, the month
-// calendar's names.
+// calendar's names and the day it marks.
 #include "qt_fixture.h"
 #include "system/datetime.h"
 #include "toolkit/commonctrls.h"
@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -194,6 +195,55 @@ TEST(CalendarNames, TurningTheMonthPicksTheSameDayOfTheMonthShown)
     decodeDate(w.calendar.Date(), y, m, d);
     EXPECT_EQ((std::vector<int>{y, m, d}), (std::vector<int>{2026, 2, 28}));
     EXPECT_EQ(clicks, 1);
+    w.Hide();
+}
+
+// The grid starts its weeks on Monday in every language; where the system's weeks start on
+// Sunday, the day marked must still be the one picked: today's, as the window opens on it.
+TEST(CalendarNames, TheDayMarkedIsTheDayPickedWhereWeeksStartOnSunday)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{before};
+    CalendarWindow w;
+    const QDate today = QDate::currentDate();
+    w.calendar.setDate(encodeDate(today.year(), today.month(), today.day()));
+    QtRenderer renderer;
+    w.Show();
+    renderer.syncAll();
+    auto* view = renderer.window(w)->findChild<QTableView*>("qt_calendar_calendarview");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->model()->index(0, 1).data().toString().toStdString(), "po");
+    const auto marked = [&] {
+        const QModelIndexList cells = view->selectionModel()->selectedIndexes();
+        return cells.size() == 1 ? cells.front().data().toInt() : -1;
+    };
+    // The cell of a day of the month shown: a number the grid repeats from a month beside it
+    // stands in the first rows for a late day, in the last for an early one.
+    const auto click = [&](const QDate& day) {
+        QModelIndex cell;
+        for (int row = 1; row <= 6; ++row)
+            for (int column = 1; column <= 7; ++column) {
+                const QModelIndex at = view->model()->index(row, column);
+                if (at.data().toInt() == day.day() && (!cell.isValid() || day.day() > 14))
+                    cell = at;
+            }
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    };
+    EXPECT_EQ(marked(), today.day());
+    click(today);
+    EXPECT_EQ(marked(), today.day());
+    const QDate other = today.addDays(today.day() > 1 ? -1 : 1);
+    click(other);
+    EXPECT_EQ(marked(), other.day());
+    click(today);
+    EXPECT_EQ(marked(), today.day());
+    int y = 0, m = 0, d = 0;
+    decodeDate(w.calendar.Date(), y, m, d);
+    EXPECT_EQ(d, today.day());
     w.Hide();
 }
 
