@@ -77,6 +77,22 @@ TEST_F(LabelLines, ALineTooWideForItsBoxEndsInAnEllipsisWithTheWholeTextInItsToo
     EXPECT_TRUE(widget<QLabel>(w, "count")->toolTip().isEmpty());
 }
 
+// A caption of megabytes (a name a GEDCOM import brought) is cut to what its box shows before Qt
+// lays it out, and its tooltip to what a screen holds: laid out whole, it kept the window busy
+// and ran over itself.
+TEST_F(LabelLines, ACaptionOfMegabytesShowsItsStartInItsBoxAndATooltipAScreenHolds)
+{
+    std::string name = "Jan ";
+    name.resize(10'000'000, 'a');
+    w.heading.Caption = name;
+    show(w);
+    auto* heading = widget<QLabel>(w, "heading");
+    EXPECT_TRUE(heading->text().startsWith("Jan aaa"));
+    EXPECT_TRUE(heading->text().endsWith(QChar(0x2026)));
+    EXPECT_LE(QFontMetrics(heading->font()).horizontalAdvance(heading->text()), w.heading.Width);
+    EXPECT_LT(heading->toolTip().size(), 20'000);
+}
+
 // A list the program draws row by row, as the person list: the hint of the row under the mouse.
 struct DrawnList : TForm {
     DrawnList() : TForm("hlavni")
