@@ -4,6 +4,7 @@
 // to do. The cost must grow with the text, not its square: 1 MB well under a second.
 #include "app/main_window.h"
 #include "bench/main_window.h"
+#include "bench/qt_bench.h"
 #include "model/clovek.h"
 #include "model/rod.h"
 #include "toolkit/qt/qt_renderer.h"
@@ -32,14 +33,6 @@ QString pastedText(size_t bytes)
     return QString::fromStdString(text);
 }
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 void PasteIntoTheFurtherTextsMemo(benchmark::State& state)
 {
     QtRenderer renderer;
@@ -64,16 +57,16 @@ void PasteIntoTheFurtherTextsMemo(benchmark::State& state)
         return;
     }
     memo->setFocus();
-    settle();
+    bench::settle();
     QApplication::clipboard()->setText(pastedText(size_t(state.range(0))));
     for (auto _ : state) {
         state.PauseTiming();
         main.layout().doplnujiciSheet.doplnujiciTextyMEMO.Clear();
         renderer.syncAll();
-        settle();
+        bench::settle();
         state.ResumeTiming();
         memo->paste();
-        settle();
+        bench::settle();
     }
     if (main.layout().doplnujiciSheet.doplnujiciTextyMEMO.Text().size() < size_t(state.range(0)))
         state.SkipWithError("the memo lost text");
@@ -91,11 +84,5 @@ BENCHMARK(PasteIntoTheFurtherTextsMemo)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runOnQt(argc, argv);
 }

@@ -45,12 +45,12 @@ void TpribuzniFORM::placeControls(int headingHeight)
 
 void TpribuzniFORM::setHeading(const std::string& heading)
 {
-    std::vector<std::string> lines = wrappedLines(nadpisLB.Font, heading, lineWidth);
     const int shownLine = std::max(recordedLineHeight(nadpisLB.Font), 1);
     // However long the name, the window stays on the screen: the list keeps its rows.
     const int room = Screen->clientRoomHeight() - (420 - lineHeight);
-    lines = firstLines(nadpisLB.Font, std::move(lines), static_cast<size_t>(std::max(room / shownLine, 1)),
-                       lineWidth);
+    const auto shown = static_cast<size_t>(std::max(room / shownLine, 1));
+    std::vector<std::string> lines = wrappedLines(nadpisLB.Font, heading, lineWidth, shown);
+    lines = firstLines(nadpisLB.Font, std::move(lines), shown, lineWidth);
     nadpisLB.Caption = joinedLines(lines);
     placeControls(lines.size() > 1 ? static_cast<int>(lines.size()) * shownLine : lineHeight);
 }

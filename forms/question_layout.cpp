@@ -50,14 +50,15 @@ void fitQuestion(TForm& form, TLabel& question, std::initializer_list<TButton*> 
                  const std::string& text)
 {
     int width = windowWidth;
-    std::vector<std::string> lines = wrappedLines(question.Font, text, width - 2 * margin);
     const int lineHeight = std::max(recordedLineHeight(question.Font), 1);
     const int room = Screen->clientRoomHeight();
+    // The lines the screen holds, and one to tell that there are more.
+    const auto fit = static_cast<size_t>(std::max((room - windowHeight(0)) / lineHeight, 1));
+    std::vector<std::string> lines = wrappedLines(question.Font, text, width - 2 * margin, fit);
     if (lines.size() > 1 && windowHeight(static_cast<int>(lines.size()) * lineHeight) > room) {
         width = std::max(windowWidth, Screen->clientRoomWidth());
-        lines = wrappedLines(question.Font, text, width - 2 * margin);
-        const int fit = std::max((room - windowHeight(0)) / lineHeight, 1);
-        lines = firstLines(question.Font, std::move(lines), static_cast<size_t>(fit), width - 2 * margin);
+        lines = wrappedLines(question.Font, text, width - 2 * margin, fit);
+        lines = firstLines(question.Font, std::move(lines), fit, width - 2 * margin);
     }
     const int questionHeight = lines.size() > 1 ? static_cast<int>(lines.size()) * lineHeight : oneLineHeight;
     form.Width = width;

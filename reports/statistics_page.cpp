@@ -66,7 +66,7 @@ void ReportCommands::printRichEdit(TRichEdit& rich, const std::string& jobName)
     if (!controls_.PrintDialog1.Execute())
         return;
     rich.BorderWidth = 60;
-    rich.Print(jobName);
+    rich.Print(jobName, controls_.PrintDialog1.Copies);
     rich.BorderWidth = 0;
 }
 

@@ -40,7 +40,7 @@ void MainFrame::Formular1Click()
                 writeForm(*person, false);
                 forms.push_back(rich.Lines.lines());
             }
-        rich.PrintEach("Formular osoby", forms);
+        rich.PrintEach("Formular osoby", forms, textFORM->PrintDialog1.Copies);
     };
 
     switch (formularFORM->ShowModal()) {
@@ -55,7 +55,7 @@ void MainFrame::Formular1Click()
             return;
         writeForm(*shownPerson(), false);
         if (textFORM->PrintDialog1.Execute())
-            rich.Print("Formular osoby");
+            rich.Print("Formular osoby", textFORM->PrintDialog1.Copies);
         break;
     case mrNo:
         printFormsOf([](const Clovek&) { return true; });

@@ -77,7 +77,7 @@ void TtextFORM::tiskBTClick()
     } border{textRICH};
     textRICH.BorderWidth = 60;
     if (PrintDialog1.Execute())
-        textRICH.Print("Lipoveta");
+        textRICH.Print("Lipoveta", PrintDialog1.Copies);
 }
 
 void TShrnutiSvatbyFORM::ulozitShrnutiBTClick()

@@ -244,10 +244,23 @@ template<bool references, bool escape> void appendConverted(std::string& out, st
     }
 }
 
+// A setting's value stands on one line of a file of the code page, and a path is bytes, not
+// always UTF-8: there a line end is a reference too, and a byte that begins no UTF-8 letter is
+// the lone surrogate U+DC80 + (byte - 0x80), which no UTF-8 text holds as a letter.
+constexpr char32_t kRawByteBase = 0xDC00;
+bool isRawByteReference(char32_t cp)
+{
+    return cp >= kRawByteBase + 0x80 && cp <= kRawByteBase + 0xFF;
+}
+
+enum class ReferenceKinds { treeFile, setting };
+
 // The code point of a reference "&#N;" at the start of `text` (N decimal without leading zeros)
 // and its length, or nothing. Only what the writer makes is taken: N is 38, 729 or a code point
-// the code page lacks; any other such text was typed and stays as it is.
-bool readReference(std::string_view text, char32_t& cp, size_t& length)
+// the code page lacks (in a setting also a line end or a byte that is no UTF-8); any other such
+// text was typed and stays as it is.
+bool readReference(std::string_view text, char32_t& cp, size_t& length,
+                   ReferenceKinds kinds = ReferenceKinds::treeFile)
 {
     if (text.size() < 4 || text[0] != '&' || text[1] != '#' || text[2] == '0')
         return false;
@@ -259,7 +272,9 @@ bool readReference(std::string_view text, char32_t& cp, size_t& length)
         return false;
     // "˙" (U+02D9) the code page holds, but a tree file's writer references it past a run of
     // seven, where its bytes would look like a zeroed stretch of the file.
-    if (value != '&' && value != 0x2D9 &&
+    const bool settingOnly =
+        kinds == ReferenceKinds::setting && (value == '\n' || value == '\r' || isRawByteReference(value));
+    if (value != '&' && value != 0x2D9 && !settingOnly &&
         (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF) || value < 0x80 ||
          reverseCp1250(value) != 0))
         return false;
@@ -288,7 +303,8 @@ namespace {
 
 // The references of `text` read into letters, the text between them put by `appendPlain`.
 template<typename AppendPlain>
-void appendResolvingReferences(std::string& out, std::string_view text, AppendPlain appendPlain)
+void appendResolvingReferences(std::string& out, std::string_view text, AppendPlain appendPlain,
+                               ReferenceKinds kinds = ReferenceKinds::treeFile)
 {
     size_t amp;
     if (text.empty() || !std::memchr(text.data(), '&', text.size()) ||
@@ -301,8 +317,11 @@ void appendResolvingReferences(std::string& out, std::string_view text, AppendPl
         text.remove_prefix(amp);
         char32_t cp;
         size_t length;
-        if (readReference(text, cp, length)) {
-            appendUtf8(out, cp);
+        if (readReference(text, cp, length, kinds)) {
+            if (isRawByteReference(cp))
+                out.push_back(static_cast<char>(cp - kRawByteBase));
+            else
+                appendUtf8(out, cp);
             text.remove_prefix(length);
         } else {
             out += '&';
@@ -320,17 +339,36 @@ void appendCp1250WithReferencesAsUtf8(std::string& out, std::string_view bytes)
     appendResolvingReferences(out, bytes, appendCp1250ToUtf8);
 }
 
-std::string textWithReferences(std::string_view utf8)
+std::string textWithReferences(std::string_view text)
 {
     std::string bytes;
-    appendAsCp1250WithReferences(bytes, utf8);
+    size_t plain = 0; // start of the text not yet converted
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t next = pos;
+        const char32_t cp = nextCodePoint(text, next);
+        char32_t referenced = 0;
+        if (cp == '\n' || cp == '\r')
+            referenced = cp;
+        else if (cp == 0xFFFD && text.substr(pos, next - pos) != "\uFFFD") // one byte of a broken sequence
+            referenced = kRawByteBase + static_cast<unsigned char>(text[pos]);
+        if (referenced) {
+            appendAsCp1250WithReferences(bytes, text.substr(plain, pos - plain));
+            appendReference(bytes, referenced);
+            plain = next;
+        }
+        pos = next;
+    }
+    appendAsCp1250WithReferences(bytes, text.substr(plain));
     return cp1250ToUtf8(bytes);
 }
 
 std::string textWithoutReferences(std::string_view text)
 {
     std::string out;
-    appendResolvingReferences(out, text, [](std::string& to, std::string_view plain) { to.append(plain); });
+    appendResolvingReferences(
+        out, text, [](std::string& to, std::string_view plain) { to.append(plain); },
+        ReferenceKinds::setting);
     return out;
 }
 

@@ -41,10 +41,13 @@ void appendAsCp1250WithReferences(std::string& out, std::string_view utf8);
 // code page lacks, and "&#729;", the tree writer's "˙" past a run of seven); any other "&#..."
 // stays as text, as a file from an older version meant it.
 std::string cp1250WithReferencesToUtf8(std::string_view bytes);
-// The same text still in UTF-8, for a value that a file of the code page keeps among other
-// text (a setting): written as Windows-1250, it is the bytes a tree file holds, and
-// textWithoutReferences gives back exactly the text it was made from.
-std::string textWithReferences(std::string_view utf8);
+// The same text still in UTF-8, for a value that a file of the code page keeps on a line of its
+// own among other text (a setting): written as Windows-1250, it is the bytes a tree file holds,
+// except that a line end (CR, LF) is "&#13;" or "&#10;" and a byte that begins no UTF-8 letter
+// (a path is bytes) is "&#N;" with N = 0xDC00 + the byte, a lone surrogate no letter is; and
+// textWithoutReferences gives back exactly the bytes it was made from. Text without these is
+// written as before them, byte for byte.
+std::string textWithReferences(std::string_view text);
 std::string textWithoutReferences(std::string_view text);
 // The same two appended to `out`, for text converted into one buffer used again and again.
 void appendCp1250ToUtf8(std::string& out, std::string_view bytes);

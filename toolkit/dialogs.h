@@ -52,6 +52,9 @@ public:
 class TPrintDialog : public TCommonDialog {
 public:
     using TCommonDialog::TCommonDialog;
+    // The copies chosen when the dialog was confirmed. Every showing opens with one copy: the
+    // screen shows the count only on request, and a count chosen for one job must not go
+    // unseen to the next, of this dialog or of another.
     int Copies = 1;
     const char* ClassName() const override { return "TPrintDialog"; }
 };

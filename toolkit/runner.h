@@ -20,8 +20,9 @@ struct PrintJob {
     std::string fontName;
     int fontSize = 10;
     int margin = 0; // pixels of border around the text
-    // Copies of this job; 0 leaves it to what the person chose in the last print dialog.
-    int copies = 0;
+    // Copies of this job, as its own print dialog chose them (a job that counts its copies
+    // itself, each a text of the job, goes out once).
+    int copies = 1;
 };
 
 class ModalRunner {

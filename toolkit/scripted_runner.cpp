@@ -212,7 +212,8 @@ bool ScriptedRunner::execute(TCommonDialog& dialog)
     if (auto* print = dynamic_cast<TPrintDialog*>(&dialog)) {
         windows_.push_back(what);
         Answer a = take(Kind::Print, what);
-        if (a.confirm)
+        print->Copies = 1; // as the screen's dialog opens
+        if (a.confirm && a.value > 0)
             print->Copies = a.value;
         return a.confirm;
     }

@@ -41,8 +41,9 @@ public:
     // message and answered `id`: IDYES replaces, IDNO cancels the dialog. One that does not ask
     // takes the file.
     ScriptedRunner& replaceFile(const std::string& path, int id);
-    // The next print dialog is confirmed (with `copies` chosen in it) or cancelled.
-    ScriptedRunner& confirmPrint(bool confirm, int copies = 1);
+    // The next print dialog is confirmed (with `copies` chosen in it; 0 takes those it opened
+    // with) or cancelled.
+    ScriptedRunner& confirmPrint(bool confirm, int copies = 0);
     // The next colour dialog: the person picks `colour`, or cancels (nullopt-like: cancel()).
     ScriptedRunner& colour(int colour);
     ScriptedRunner& cancelColour();

@@ -132,13 +132,13 @@ public:
     TRichEdit(TWinControl* parent, std::string name);
     int BorderWidth = 0;
     bool PlainText = false;
-    // Prints the lines as a job of this name, BorderWidth pixels from the paper's edges;
-    // `copies` 0 prints as many copies as the print dialog asked for.
-    void Print(const std::string& jobName, int copies = 0);
+    // Prints the lines as a job of this name, BorderWidth pixels from the paper's edges, in
+    // `copies` copies (those the job's print dialog chose).
+    void Print(const std::string& jobName, int copies);
     // Prints the texts as one job of this name, in this edit's font and border, each text
     // beginning on a page of its own; nothing when there is none.
     void PrintEach(const std::string& jobName, const std::vector<std::vector<std::string>>& texts,
-                   int copies = 0);
+                   int copies);
     const char* ClassName() const override { return "TRichEdit"; }
 };
 

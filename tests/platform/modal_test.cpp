@@ -188,7 +188,7 @@ TEST_F(Modal, RichEditPrintsItsLinesWithItsBorder)
     rich.Lines.Add("první řádek");
     rich.Lines.Add("druhý");
     rich.BorderWidth = 60;
-    rich.Print("Lipoveta");
+    rich.Print("Lipoveta", 1);
     ASSERT_EQ(script.printed().size(), 1u);
     EXPECT_EQ(script.printed()[0].title, "Lipoveta");
     EXPECT_EQ(script.printed()[0].margin, 60);

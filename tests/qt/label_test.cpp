@@ -1,5 +1,5 @@
 // Texts as the screen shows them: a label's line in its box, a button's caption, the month
-// calendar's names.
+// calendar's names and the day it marks.
 #include "qt_fixture.h"
 #include "system/datetime.h"
 #include "toolkit/commonctrls.h"
@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -74,6 +75,22 @@ TEST_F(LabelLines, ALineTooWideForItsBoxEndsInAnEllipsisWithTheWholeTextInItsToo
     // A line that fits is shown whole, with no tooltip.
     EXPECT_EQ(widget<QLabel>(w, "count")->text().toStdString(), "Počet nalezených osob: 4");
     EXPECT_TRUE(widget<QLabel>(w, "count")->toolTip().isEmpty());
+}
+
+// A caption of megabytes (a name a GEDCOM import brought) is cut to what its box shows before Qt
+// lays it out, and its tooltip to what a screen holds: laid out whole, it kept the window busy
+// and ran over itself.
+TEST_F(LabelLines, ACaptionOfMegabytesShowsItsStartInItsBoxAndATooltipAScreenHolds)
+{
+    std::string name = "Jan ";
+    name.resize(10'000'000, 'a');
+    w.heading.Caption = name;
+    show(w);
+    auto* heading = widget<QLabel>(w, "heading");
+    EXPECT_TRUE(heading->text().startsWith("Jan aaa"));
+    EXPECT_TRUE(heading->text().endsWith(QChar(0x2026)));
+    EXPECT_LE(QFontMetrics(heading->font()).horizontalAdvance(heading->text()), w.heading.Width);
+    EXPECT_LT(heading->toolTip().size(), 20'000);
 }
 
 // A list the program draws row by row, as the person list: the hint of the row under the mouse.
@@ -194,6 +211,55 @@ TEST(CalendarNames, TurningTheMonthPicksTheSameDayOfTheMonthShown)
     decodeDate(w.calendar.Date(), y, m, d);
     EXPECT_EQ((std::vector<int>{y, m, d}), (std::vector<int>{2026, 2, 28}));
     EXPECT_EQ(clicks, 1);
+    w.Hide();
+}
+
+// The grid starts its weeks on Monday in every language; where the system's weeks start on
+// Sunday, the day marked must still be the one picked: today's, as the window opens on it.
+TEST(CalendarNames, TheDayMarkedIsTheDayPickedWhereWeeksStartOnSunday)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{before};
+    CalendarWindow w;
+    const QDate today = QDate::currentDate();
+    w.calendar.setDate(encodeDate(today.year(), today.month(), today.day()));
+    QtRenderer renderer;
+    w.Show();
+    renderer.syncAll();
+    auto* view = renderer.window(w)->findChild<QTableView*>("qt_calendar_calendarview");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->model()->index(0, 1).data().toString().toStdString(), "po");
+    const auto marked = [&] {
+        const QModelIndexList cells = view->selectionModel()->selectedIndexes();
+        return cells.size() == 1 ? cells.front().data().toInt() : -1;
+    };
+    // The cell of a day of the month shown: a number the grid repeats from a month beside it
+    // stands in the first rows for a late day, in the last for an early one.
+    const auto click = [&](const QDate& day) {
+        QModelIndex cell;
+        for (int row = 1; row <= 6; ++row)
+            for (int column = 1; column <= 7; ++column) {
+                const QModelIndex at = view->model()->index(row, column);
+                if (at.data().toInt() == day.day() && (!cell.isValid() || day.day() > 14))
+                    cell = at;
+            }
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    };
+    EXPECT_EQ(marked(), today.day());
+    click(today);
+    EXPECT_EQ(marked(), today.day());
+    const QDate other = today.addDays(today.day() > 1 ? -1 : 1);
+    click(other);
+    EXPECT_EQ(marked(), other.day());
+    click(today);
+    EXPECT_EQ(marked(), today.day());
+    int y = 0, m = 0, d = 0;
+    decodeDate(w.calendar.Date(), y, m, d);
+    EXPECT_EQ(d, today.day());
     w.Hide();
 }
 

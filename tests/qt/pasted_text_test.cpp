@@ -50,6 +50,29 @@ TEST_F(PastedText, ALongPasteIntoAMemoIsOneEditStoredWholeAndUndoneInOneStep)
     }
 }
 
+// A run of letters without a blank (a GEDCOM note of a million CONC lines gives one of 10 MB) is
+// laid out breaking between any letters: Qt looks for a blank to the run's end from every line
+// it starts otherwise, minutes for such a run. Pasted or shown, and words kept whole again once
+// a person without one is shown.
+TEST_F(PastedText, ARunWithoutABlankBreaksAnywhereShownOrPasted)
+{
+    clickTab(hl().editor.doplnujiciSheet.sheet);
+    auto* memo = widget<QPlainTextEdit>("doplnujiciTextyMEMO");
+    const std::string run(300'000, 'a');
+    eva->setFurtherTexts({"Krátký řádek", run});
+    clickPerson(eva);
+    EXPECT_EQ(memo->wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(memo->toPlainText(), QString::fromStdString("Krátký řádek\n" + run));
+    clickPerson(jan);
+    EXPECT_EQ(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    memo->setFocus();
+    settle();
+    paste(memo, &QPlainTextEdit::textChanged, run);
+    EXPECT_EQ(memo->wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_TRUE(hl().editor.doplnujiciSheet.doplnujiciTextyMEMO.Text() == run);
+}
+
 TEST_F(PastedText, ALongPasteIntoAnEditLineKeepsWhatFitsInOneStep)
 {
     user::selectTab(hl().layout().pages, hl().editor.dalsiSheet.sheet);

@@ -12,6 +12,7 @@
 #include "shell/barvy_form.h"
 #include "shell/scroll.h"
 #include "system/collation.h"
+#include "system/text.h"
 #include "toolkit/screen.h"
 #include "toolkit/useractions.h"
 
@@ -197,6 +198,39 @@ TEST_F(PersonList, ALongCaptionEndsInAnEllipsisBeforeTheShare)
     user::mouseMove(hl.layout().scrolling, 20, 22);
     EXPECT_EQ(hl.layout().scrolling.Hint, "");
     EXPECT_FALSE(hl.layout().scrolling.ShowHint);
+}
+
+// A name of megabytes (a GEDCOM import brings one in at once) shows in its selected row what
+// the row holds, inside the row beside the share, and no more of it is measured than the row has
+// pixels: measuring whole prefixes of it kept the window busy for minutes.
+TEST_F(PersonList, AHugeNameShowsWhatFitsInItsRowAndIsMeasuredNoFurther)
+{
+    std::string name = "Ž";
+    name.resize(10'000'000, 'a');
+    add("Dvořáková", name);
+    PersonListPanel& list = view(10);
+    hl.layout().zobrazitProcenta.setChecked(true);
+    size_t longest = 0;
+    setTextMeasurer({[&](const TFont&, const std::string& text) {
+                         longest = std::max(longest, utf8Length(text));
+                         return 7 * static_cast<int>(utf8Length(text));
+                     },
+                     {}});
+    struct Measurer {
+        ~Measurer() { setTextMeasurer({}); }
+    } restore;
+    list.locate(nullptr);
+    list.paint();
+    const auto rows = texts();
+    ASSERT_EQ(rows.size(), 2u);
+    const std::string& caption = rows[0].text;
+    EXPECT_TRUE(rows[0].font.Bold);
+    EXPECT_EQ(caption.rfind("Dvořáková Žaaa", 0), 0u);
+    EXPECT_EQ(caption.substr(caption.size() - 3), "\u2026");
+    const int room = hl.layout().scrolling.Width - 44;
+    EXPECT_LE(rows[0].rect.Right, room);
+    EXPECT_GT(rows[0].rect.Right + 7, room); // one letter more would not fit
+    EXPECT_LE(longest, static_cast<size_t>(hl.layout().scrolling.Width));
 }
 
 TEST_F(PersonList, TheDividerWidensTheListAndTheWindowAsFarAsTheScreenAllows)

@@ -174,6 +174,32 @@ TEST_F(TextOfPersons, FormsArePrintedBelowTheShareOnlyAndBlankOnesOncePerCopy)
     EXPECT_TRUE(script.printed().empty());
 }
 
+// The count of copies shows only on request in the screen's dialog: one chosen for the blank
+// forms must not print every later job that many times.
+TEST_F(TextOfPersons, CopiesChosenForOneJobGoToThatJobAlone)
+{
+    addPerson("Jan", "Novák");
+    addPerson("Eva", "Nováková");
+    showWholeTree();
+    const auto print = [&](const char* button, int copies) {
+        script.press("formularFORM", button).confirmPrint(true, copies);
+        user::click(hl().layout().Formular1);
+    };
+    print("tiskniPrazdneBT", 3);
+    print("tiskniVseBT", 0); // the dialog as it opens
+    print("tiskniAktivniBT", 0);
+    print("tiskniAktivniBT", 2);
+    print("tiskniPrazdneBT", 0);
+    const auto& jobs = script.printed();
+    ASSERT_EQ(jobs.size(), 5u);
+    EXPECT_EQ(formsOf(jobs[0]).size(), 3u);
+    EXPECT_EQ(formsOf(jobs[1]).size(), 2u);
+    for (size_t job : {0, 1, 2, 4})
+        EXPECT_EQ(jobs[job].copies, 1) << job;
+    EXPECT_EQ(jobs[3].copies, 2);
+    EXPECT_EQ(formsOf(jobs[4]).size(), 1u);
+}
+
 TEST_F(TextOfPersons, TheTextWindowPrintsWithItsMarginAndGivesItBack)
 {
     addPerson("Jan", "Novák");

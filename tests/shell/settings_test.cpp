@@ -146,6 +146,28 @@ TEST_F(Settings, EveryLetterOfAPathOrAQuickTextComesBackAsTheTreeFileKeepsIt)
     EXPECT_EQ(back.languageFileName, "Ελληνικά.lan");
 }
 
+// A path is bytes: a line end or a byte that is no UTF-8 in a folder's name must still name that
+// folder after a restart, and stay on its own line of the file.
+TEST_F(Settings, EveryByteOfAPathComesBackLineEndsAndBytesThatAreNoUtf8Too)
+{
+    Nastaveni s;
+    s.recentFiles = {"/home/ana/nl\nx.rod", "/home/ana/cr\rx.rod", "/home/\xFF\xFE/strom.rod",
+                     "/a/\r\n&#10; \xC3( \xED\xB3\xBF Ω.rod"};
+    s.quickTexts[0] = "řádek\r\ndruhý";
+    s.save(program);
+    const auto lines = readCp1250Lines(iniPath());
+    for (const char* line : {"posledni1=/home/ana/nl&#10;x.rod", "posledni2=/home/ana/cr&#13;x.rod",
+                             "posledni3=/home/&#56575;&#56574;/strom.rod",
+                             "posledni4=/a/&#13;&#10;&#38;#10; &#56515;( &#56557;&#56499;&#56511; &#937;.rod",
+                             "F9=řádek&#13;&#10;druhý"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+
+    Nastaveni back;
+    back.load(program);
+    EXPECT_EQ(back.recentFiles, s.recentFiles);
+    EXPECT_EQ(back.quickTexts, s.quickTexts);
+}
+
 TEST_F(Settings, DamagedFileFallsBackKeyByKeyAndClampsWhatNoControlShows)
 {
     writeCp1250Lines(iniPath(),

@@ -1,6 +1,7 @@
 // The binding every kind of control shares, and the choice of a control's binding by its kind.
 #include "toolkit/qt/qt_bindings.h"
 
+#include "system/text.h"
 #include "toolkit/commonctrls.h"
 #include "toolkit/form.h"
 #include "toolkit/grid.h"
@@ -12,7 +13,9 @@
 #include "toolkit/useractions.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTextDocument>
 #include <QWheelEvent>
 
@@ -45,8 +48,33 @@ bool Binding::syncing() const
 
 QString toolTipOf(const std::string& text)
 {
+    // A tooltip holds a screen of text at most, a few thousand letters: a longer one (a name of
+    // megabytes) is cut there, marked by "…", rather than laid out whole to show its start.
+    constexpr size_t mostLetters = 5000;
+    std::string shown = utf8Substr(text, 0, mostLetters);
+    if (shown.size() < text.size())
+        shown += "\u2026";
     // Qt wraps a tooltip only when it is rich text; a plain one runs past both screen edges.
-    return text.empty() ? QString() : Qt::convertFromPlainText(toQString(text), Qt::WhiteSpaceNormal);
+    return shown.empty() ? QString() : Qt::convertFromPlainText(toQString(shown), Qt::WhiteSpaceNormal);
+}
+
+QStringList itemTexts(const std::vector<std::string>& lines)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const auto most = static_cast<size_t>(screen ? screen->virtualSize().width() : 4096);
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines) {
+        if (line.size() <= most) { // no more letters than bytes
+            out << toQString(line);
+            continue;
+        }
+        std::string shown = utf8Substr(line, 0, most);
+        if (shown.size() < line.size())
+            shown += "\u2026";
+        out << toQString(shown);
+    }
+    return out;
 }
 
 bool Binding::CommonShown::matches(const TControl& c) const

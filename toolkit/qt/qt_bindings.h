@@ -61,7 +61,8 @@ std::unique_ptr<Binding> makeCalendarBinding(QtRenderer::Impl& renderer, TMonthC
 // A tab sheet's widget is a page the page control's tab widget makes and owns.
 std::unique_ptr<Binding> makeTabSheetBinding(QtRenderer::Impl& renderer, TTabSheet& sheet);
 
-// A tooltip as Qt shows it: wrapped to a width the screen holds, however long the text.
+// A tooltip as Qt shows it: wrapped to a width the screen holds, and cut with "…" past what a
+// screen holds, however long the text.
 QString toolTipOf(const std::string& text);
 
 inline std::vector<std::string> linesOf(const TStringList& list)
@@ -69,11 +70,7 @@ inline std::vector<std::string> linesOf(const TStringList& list)
     return list.lines();
 }
 
-inline QStringList toQStrings(const std::vector<std::string>& lines)
-{
-    QStringList out;
-    out.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string& l : lines)
-        out << toQString(l);
-    return out;
-}
+// The items of a list or a combo box as Qt shows them, each on one line: a letter takes a pixel
+// at least, so an item of more letters than the screens are wide is cut there, with "…", rather
+// than laid out whole (a name of megabytes kept a list busy for seconds).
+QStringList itemTexts(const std::vector<std::string>& lines);

@@ -24,6 +24,13 @@ public:
         // system's language.
         w->setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
         w->setFirstDayOfWeek(Qt::Monday);
+        // Made, the widget marks the cell of today as the system's week had it (from Sunday in
+        // some languages) and keeps that cell when the week's first day changes: the mark stood
+        // on another day than the one picked, and a click on the day picked did not move it.
+        // Picked again, the day is marked in the grid the widget shows.
+        const QDate today = w->selectedDate();
+        w->setSelectedDate(today.addDays(1));
+        w->setSelectedDate(today);
         QObject::connect(w, &QCalendarWidget::clicked, [this](QDate date) { pick(date); });
         // Turning the month with the arrows or the month and year menus picks the same day of
         // the month shown (or its last day), so what follows the picked date follows the page.

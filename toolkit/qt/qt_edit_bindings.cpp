@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -185,10 +186,40 @@ private:
     QLineEdit* w_;
 };
 
+// Qt breaks a run of letters without a blank only once it has looked for a blank to the run's
+// end from every line it starts: a line of megabytes without one took minutes to lay out. No
+// word is a thousand letters long: a text with such a run is broken between any letters, at the
+// width, in one pass; other texts keep their words whole.
+QTextOption::WrapMode wrapModeFor(const QString& text)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > 1000)
+            return QTextOption::WrapAnywhere;
+    }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+// A memo whose lines break between any letters before a paste that holds such a run is laid
+// out, as they do when the memo is given such a text.
+class MemoWidget : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (source->hasText() && wrapModeFor(source->text()) == QTextOption::WrapAnywhere)
+            setWordWrapMode(QTextOption::WrapAnywhere);
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+};
+
 class MemoBinding : public Binding {
 public:
     MemoBinding(QtRenderer::Impl& renderer, TMemo& c, QWidget* parent)
-        : Binding(renderer, c, new QPlainTextEdit(parent)),
+        : Binding(renderer, c, new MemoWidget(parent)),
           memo_(c),
           w_(static_cast<QPlainTextEdit*>(widget.data()))
     {
@@ -217,7 +248,14 @@ public:
             linesSeen_ = memo_.Lines.revision();
             const QString text = lf(memo_.Text());
             if (w_->toPlainText() != text) {
+                // A change of the way lines break lays out the text held again: the long run is
+                // always laid out breaking anywhere.
+                const QTextOption::WrapMode wrap = wrapModeFor(text);
+                if (wrap == QTextOption::WrapAnywhere)
+                    w_->setWordWrapMode(wrap);
                 w_->setPlainText(text);
+                if (w_->wordWrapMode() != wrap)
+                    w_->setWordWrapMode(wrap);
                 textShown = true;
             }
         }
@@ -366,7 +404,7 @@ public:
             if (items != items_) {
                 items_ = std::move(items);
                 w_->clear();
-                w_->addItems(toQStrings(items_));
+                w_->addItems(itemTexts(items_));
             }
         }
         if (w_->currentIndex() != combo_.ItemIndex())

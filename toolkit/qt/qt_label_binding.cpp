@@ -14,6 +14,19 @@
 
 namespace {
 
+// The start of a line of a label `width` pixels wide that Qt elides as it would the whole line:
+// a letter takes a pixel at least (a UTF-16 unit half a letter at most), so what is cut off
+// could not show, and a line of megabytes costs no more to elide than a short one.
+QString elidable(const QString& line, int width)
+{
+    qsizetype most = 2 * (qsizetype{std::max(width, 0)} + 1);
+    if (line.size() <= most)
+        return line;
+    if (line.at(most - 1).isHighSurrogate())
+        --most;
+    return line.left(most);
+}
+
 class LabelBinding : public Binding {
 public:
     LabelBinding(QtRenderer::Impl& renderer, TLabel& c, QWidget* parent)
@@ -36,7 +49,8 @@ public:
             const QFontMetrics metrics(w_->font());
             QStringList lines = full.split('\n');
             for (QString& line : lines) {
-                const QString fitted = metrics.elidedText(line, Qt::ElideRight, std::max(label_.Width, 0));
+                const QString fitted = metrics.elidedText(elidable(line, label_.Width), Qt::ElideRight,
+                                                          std::max(label_.Width, 0));
                 if (fitted != line) {
                     line = fitted;
                     cut = true;

@@ -42,7 +42,7 @@ public:
             if (items != items_) {
                 items_ = std::move(items);
                 w_->clear();
-                w_->addItems(toQStrings(items_));
+                w_->addItems(itemTexts(items_));
             }
         }
         const bool ticks = common || itemsChanged || ticksStale_;

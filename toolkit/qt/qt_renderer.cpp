@@ -829,6 +829,8 @@ bool QtRenderer::execute(TCommonDialog& dialog)
     if (auto* print = dynamic_cast<TPrintDialog*>(&dialog)) {
         if (!d->printer)
             d->printer = std::make_unique<QPrinter>();
+        // The one printer keeps the place and the paper chosen; the copies are each job's own.
+        d->printer->setCopyCount(1);
         QPrintDialog pd(d->printer.get());
         const bool ok = pd.exec() == QDialog::Accepted;
         if (ok)
@@ -905,10 +907,6 @@ void QtRenderer::print(const PrintJob& job)
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         start.setBlockFormat(format);
     }
-    // A job that counts its copies itself is printed that many times, not times the dialog's.
-    const int chosenCopies = d->printer->copyCount();
-    if (job.copies > 0)
-        d->printer->setCopyCount(job.copies);
+    d->printer->setCopyCount(std::max(job.copies, 1));
     document.print(d->printer.get());
-    d->printer->setCopyCount(chosenCopies);
 }
