@@ -181,6 +181,42 @@ TEST_F(LineEditing, MaxLengthHoldsAndTheCaretStays)
     EXPECT_EQ(line->cursorPosition(), 3);
 }
 
+// A value longer than the box's limit (one read from a file, not typed) is never cut by a key:
+// within what a line shows whole it is shown whole, beyond it its start shows and takes no key.
+TEST_F(LineEditing, AValueLongerThanTheLimitIsNeverCutByAKey)
+{
+    const std::string longer = "Rod Kolína a Kutné Hory";
+    w.name.MaxLength = 12;
+    w.name.setText(longer);
+    syncAll();
+    EXPECT_EQ(line->text().toStdString(), longer);
+    QTest::keyClick(line, Qt::Key_End);
+    QTest::keyClicks(line, "x");
+    EXPECT_EQ(w.name.Text(), longer);
+    QTest::keyClick(line, Qt::Key_Backspace);
+    EXPECT_EQ(w.name.Text(), longer.substr(0, longer.size() - 1));
+
+    for (TEdit* edit : {&w.name, &w.author}) {
+        edit->MaxLength = 0;
+        edit->setText(std::string(100000, 'a') + "z");
+    }
+    w.place.setText(w.name.Text());
+    syncAll();
+    QLineEdit* placeLine = combo->lineEdit();
+    for (QLineEdit* shown : {line, widget<QLineEdit>(w, "autorED"), placeLine}) {
+        EXPECT_EQ(shown->text().size(), 32767);
+        EXPECT_TRUE(shown->isReadOnly());
+        QTest::keyClick(shown, Qt::Key_Home);
+        QTest::keyClicks(shown, "b");
+        QTest::keyClick(shown, Qt::Key_Delete);
+    }
+    EXPECT_EQ(w.name.Text(), std::string(100000, 'a') + "z");
+    EXPECT_EQ(w.place.Text(), w.name.Text());
+    w.name.setText("Rod");
+    syncAll();
+    EXPECT_FALSE(line->isReadOnly());
+}
+
 TEST_F(LineEditing, KeysTheProgramHandlesStillReachIt)
 {
     std::vector<int> seen;

@@ -92,26 +92,39 @@ TextSelection lineSelection(const QLineEdit* line)
     return {first, toCharIndex(text, end) - first};
 }
 
+// The longest text an edit line is given whole: a line lays out all of its text at every key,
+// seconds for a value of megabytes.
+constexpr qsizetype kLongestLineShown = 32767;
+
 // An edit line shows the control's text, caret and selection. Each is handed over only when it
 // differs: setting a line's text or length limit puts its caret at the end, and a selection
-// made backwards keeps its anchor only while nobody sets it again.
-template<class Control> void showLine(QLineEdit* line, const Control& control)
+// made backwards keeps its anchor only while nobody sets it again. Qt cuts a text at the line's
+// length limit, and the next key would then store the cut text: the limit is never below the
+// text's length (what a person types the control limits itself), and a text too long to show
+// whole shows its start and takes no key. False when the line holds less than the text.
+template<class Control> bool showLine(QLineEdit* line, const Control& control)
 {
-    const int maxLength = control.MaxLength > 0 ? control.MaxLength : 32767;
-    if (line->maxLength() != maxLength)
-        line->setMaxLength(maxLength);
-    const QString text = toQString(control.Text());
+    QString text = toQString(control.Text());
+    const bool whole = text.size() <= kLongestLineShown;
+    if (!whole)
+        text.truncate(text[kLongestLineShown - 1].isHighSurrogate() ? kLongestLineShown - 1
+                                                                    : kLongestLineShown);
+    const int limit = static_cast<int>(
+        std::max<qsizetype>(control.MaxLength > 0 ? control.MaxLength : kLongestLineShown, text.size()));
+    if (line->maxLength() != limit)
+        line->setMaxLength(limit);
     if (line->text() != text)
         line->setText(text);
     const TextSelection shown = lineSelection(line);
-    if (shown.start == control.SelStart() && shown.length == control.SelLength())
-        return;
+    if (!whole || (shown.start == control.SelStart() && shown.length == control.SelLength()))
+        return whole;
     const int start = toUtf16Index(text, control.SelStart());
     const int end = toUtf16Index(text, control.SelStart() + control.SelLength());
     if (end > start)
         line->setSelection(start, end - start);
     else
         line->setCursorPosition(start);
+    return true;
 }
 
 // The caret and selection a person set in an edit line, into the control.
@@ -172,8 +185,8 @@ public:
     void sync() override
     {
         syncCommon();
-        showLine(w_, edit_);
-        w_->setReadOnly(edit_.ReadOnly);
+        const bool whole = showLine(w_, edit_);
+        w_->setReadOnly(edit_.ReadOnly || !whole);
     }
 
 private:
@@ -412,7 +425,7 @@ public:
         if (w_->maxVisibleItems() != std::max(1, combo_.DropDownCount))
             w_->setMaxVisibleItems(std::max(1, combo_.DropDownCount));
         if (QLineEdit* line = w_->lineEdit())
-            showLine(line, combo_);
+            line->setReadOnly(!showLine(line, combo_));
     }
 
 private:
