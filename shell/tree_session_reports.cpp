@@ -157,6 +157,9 @@ std::string TreeSession::damageText(TreeDamage damage, const std::string& key, c
     case TreeDamage::numberTwice:
         what = texts.langText("chyby", "poskozeniCisloOsobyDvakrat", "číslo, které už má osoba před ní");
         break;
+    case TreeDamage::wrongCount:
+        what = texts.langText("chyby", "poskozeniPocet", "počet, kterému řádky za ním neodpovídají");
+        break;
     }
     if (!key.empty())
         what += " " + key;
@@ -181,9 +184,6 @@ void TreeSession::tellDamageRead(const LoadReport& report)
                                   "záznam je vynechán, jeho soubor zůstává ve složce s obrázky");
         case DamageOutcome::readByShape:
             return texts.langText("chyby", "poskozeniPrectenSeznam", "přečteno vše, co k seznamu patří");
-        case DamageOutcome::passedOver:
-            return texts.langText("chyby", "poskozeniVynechanoKeKlici",
-                                  "řádky až k dalšímu klíči jsou vynechány");
         case DamageOutcome::freeNumber:
             return texts.langText("chyby", "poskozeniVolneCislo", "dostala volné číslo");
         }
