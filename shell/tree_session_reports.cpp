@@ -186,6 +186,8 @@ void TreeSession::tellDamageRead(const LoadReport& report)
             return texts.langText("chyby", "poskozeniPrectenSeznam", "přečteno vše, co k seznamu patří");
         case DamageOutcome::freeNumber:
             return texts.langText("chyby", "poskozeniVolneCislo", "dostala volné číslo");
+        case DamageOutcome::newPerson:
+            return texts.langText("chyby", "poskozeniDalsiOsoba", "odtud se čte jako další osoba");
         }
         // A partnership needs both partners.
         if ((note.damage == TreeDamage::unknownPerson || note.damage == TreeDamage::notANumber) &&

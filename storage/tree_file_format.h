@@ -81,6 +81,7 @@ enum class DamageOutcome : uint8_t {
     readByShape, // a count that is no number, or one its lines do not match: its list is read as
     // long as its lines have the list's shape
     freeNumber, // the person got a free number
+    newPerson, // the lines from here on are read as another person
 };
 
 // One thing a tree file read as far as it can be (loadCurrentFormat with `readWhatCan`) held that
