@@ -162,6 +162,9 @@ std::string TreeSession::damageText(TreeDamage damage, const std::string& key, c
     case TreeDamage::numberTwice:
         what = texts.langText("chyby", "poskozeniCisloOsobyDvakrat", "číslo, které už má osoba před ní");
         break;
+    case TreeDamage::wrongCount:
+        what = texts.langText("chyby", "poskozeniPocet", "počet, kterému řádky za ním neodpovídají");
+        break;
     }
     if (!key.empty())
         what += " " + key;
@@ -186,11 +189,10 @@ void TreeSession::tellDamageRead(const LoadReport& report)
                                   "záznam je vynechán, jeho soubor zůstává ve složce s obrázky");
         case DamageOutcome::readByShape:
             return texts.langText("chyby", "poskozeniPrectenSeznam", "přečteno vše, co k seznamu patří");
-        case DamageOutcome::passedOver:
-            return texts.langText("chyby", "poskozeniVynechanoKeKlici",
-                                  "řádky až k dalšímu klíči jsou vynechány");
         case DamageOutcome::freeNumber:
             return texts.langText("chyby", "poskozeniVolneCislo", "dostala volné číslo");
+        case DamageOutcome::newPerson:
+            return texts.langText("chyby", "poskozeniDalsiOsoba", "odtud se čte jako další osoba");
         }
         // A partnership needs both partners.
         if ((note.damage == TreeDamage::unknownPerson || note.damage == TreeDamage::notANumber) &&

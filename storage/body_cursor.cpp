@@ -93,6 +93,7 @@ BodyCursor& BodyCursor::operator=(BodyCursor&& other) noexcept
         zeroedRunAt = other.zeroedRunAt;
         runStart_ = other.runStart_;
         runLength_ = other.runLength_;
+        held_ = other.held_;
         fd_ = std::exchange(other.fd_, -1);
         fileName_ = std::move(other.fileName_);
         size_ = other.size_;
@@ -144,7 +145,7 @@ bool BodyCursor::readOn(size_t place, size_t keepFrom)
     while (place >= windowEnd()) {
         if (place >= size_ || fd_ < 0)
             return false;
-        drop(std::min(keepFrom - base_, filled_));
+        drop(std::min(std::min(keepFrom, held_) - base_, filled_));
         const size_t kept = filled_;
         readPiece();
         unshift(window_.get() + kept, window_.get() + filled_);

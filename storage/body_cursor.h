@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The decoded body of a tree file and the place of the next line. A file is read a piece at a
 // time as the lines are asked for, so a big tree's file is never held whole beside the tree it
@@ -39,23 +40,32 @@ public:
     // The body's size in bytes.
     size_t size() const { return size_; }
     // Where the next line starts, to read it again after a look at it (back). Only the start of
-    // the line read last, or of the one after it, can be gone back to.
+    // the line read last, or of the one after it, can be gone back to, or a place held.
     struct Place {
         size_t position;
         size_t lines;
         bool overrun;
         bool lineEndedByCr;
+        bool strayNul;
     };
-    Place place() const { return Place{position, lines, overrun, lineEndedByCr}; }
+    Place place() const { return Place{position, lines, overrun, lineEndedByCr, strayNul}; }
     // Where `line`, the line read last (not empty), began.
-    Place startOf(std::string_view line) const { return Place{placeOf(line.data()), lines - 1, false, true}; }
+    Place startOf(std::string_view line) const
+    {
+        return Place{placeOf(line.data()), lines - 1, false, true, strayNul};
+    }
     void back(const Place& at)
     {
         position = at.position;
         lines = at.lines;
         overrun = at.overrun;
         lineEndedByCr = at.lineEndedByCr;
+        strayNul = at.strayNul;
     }
+    // Keeps the part read in from `at` on, however far the lines are read meanwhile, until
+    // `release` with what `hold` gave: a look many lines ahead can come back. Holds nest.
+    size_t hold(const Place& at) { return std::exchange(held_, std::min(held_, at.position)); }
+    void release(size_t previous) { held_ = previous; }
     // The last line read that was not empty (as readRawBodyLine gave it), or an empty line.
     // Kept while the window moves on, without a copy of every line read.
     std::string_view lastNonEmptyLine() const
@@ -104,6 +114,35 @@ private:
     // A run of zeroed bytes that reaches the end of what is read in, not yet long enough.
     size_t runStart_ = SIZE_MAX;
     size_t runLength_ = 0;
+    // Where the part read in must be kept from (hold); SIZE_MAX for nowhere.
+    size_t held_ = SIZE_MAX;
+};
+
+// A place the reading may come back to, however many lines it reads meanwhile: the part read
+// in is kept from it on while this lives.
+class HeldPlace {
+public:
+    explicit HeldPlace(BodyCursor& cursor) : c_(cursor), at_(cursor.place()), previous_(cursor.hold(at_)) { }
+    HeldPlace(const HeldPlace&) = delete;
+    HeldPlace& operator=(const HeldPlace&) = delete;
+    ~HeldPlace() { c_.release(previous_); }
+    void back() const { c_.back(at_); }
+    // The lines read before it.
+    size_t lines() const { return at_.lines; }
+
+private:
+    BodyCursor& c_;
+    const BodyCursor::Place at_;
+    const size_t previous_;
+};
+
+// A look at the lines ahead: they are read again after it.
+class LookAhead : public HeldPlace {
+public:
+    using HeldPlace::HeldPlace;
+    LookAhead(const LookAhead&) = delete;
+    LookAhead& operator=(const LookAhead&) = delete;
+    ~LookAhead() { back(); }
 };
 
 // Opens a tree file's body: the four header lines skipped, the byte shift reversed as it is

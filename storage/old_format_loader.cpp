@@ -6,6 +6,7 @@
 #include "model/media.h"
 #include "model/media_names.h"
 #include "model/path_utils.h"
+#include "model/person_text_field.h"
 #include "model/rod.h"
 #include "model/svatba.h"
 #include "model/text_source.h"
@@ -115,6 +116,79 @@ const OldMediaKind oldRecordings{"zvuk",
                                  "bude nutno vložit ji znovu (tato hláška se může objevit v "
                                  "průběhu nahrávání několikrát)."};
 
+// What a person's tag stands for.
+enum class OldField : uint8_t {
+    number,
+    sex,
+    text,
+    birthPart,
+    deathPart,
+    period,
+    created,
+    father,
+    mother,
+    partnerships,
+    photos,
+    documents,
+    recordings,
+};
+struct OldPersonTag {
+    OldField field;
+    PersonTextField text = {};
+    SparseText Datum::*part = nullptr;
+    SparseList Clovek::*list = nullptr;
+};
+
+// The tags of a person's block.
+const std::unordered_map<std::string, OldPersonTag>& oldPersonTags()
+{
+    using F = OldField;
+    static const std::unordered_map<std::string, OldPersonTag> tags = {
+        {"<cislo>", {F::number}},
+        {"<pohlavi>", {F::sex}},
+        {"<jmeno>", {F::text, &Clovek::firstName}},
+        {"<prijm>", {F::text, &Clovek::surname}},
+        {"<rodprijm>", {F::text, &Clovek::birthSurname}},
+        {"<titulpred>", {F::text, &Clovek::titlesBefore}},
+        {"<titulza>", {F::text, &Clovek::titlesAfter}},
+        {"<naroz_den>", {F::birthPart, {}, &Datum::day}},
+        {"<naroz_mesic>", {F::birthPart, {}, &Datum::month}},
+        {"<naroz_rok>", {F::birthPart, {}, &Datum::year}},
+        {"<naroz_misto>", {F::text, &Clovek::birthPlace}},
+        {"<smrt_den>", {F::deathPart, {}, &Datum::day}},
+        {"<smrt_mesic>", {F::deathPart, {}, &Datum::month}},
+        {"<smrt_rok>", {F::deathPart, {}, &Datum::year}},
+        {"<smrt_misto>", {F::text, &Clovek::deathPlace}},
+        {"<smrt_pricina>", {F::text, &Clovek::deathCause}},
+        {"<pohreb>", {F::text, &Clovek::burial}},
+        {"<bydliste>", {F::period, {}, nullptr, &Clovek::residences}},
+        {"<vzdelani>", {F::period, {}, nullptr, &Clovek::educations}},
+        {"<povolani>", {F::period, {}, nullptr, &Clovek::occupations}},
+        {"<narodnost>", {F::text, &Clovek::nationality}},
+        {"<prislusnost>", {F::text, &Clovek::citizenship}},
+        {"<email>", {F::text, &Clovek::email1}},
+        {"<telefon>", {F::text, &Clovek::phone1}},
+        {"<www>", {F::text, &Clovek::web1}},
+        {"<vyznani>", {F::text, &Clovek::religion}},
+        {"<krest>", {F::text, &Clovek::baptism}},
+        {"<user1>", {F::text, &Clovek::user1}},
+        {"<user2>", {F::text, &Clovek::user2}},
+        {"<user3>", {F::text, &Clovek::user3}},
+        {"<user4>", {F::text, &Clovek::user4}},
+        {"<user5>", {F::text, &Clovek::user5}},
+        {"<vlozeni>", {F::created}},
+        {"<otec>", {F::father}},
+        {"<matka>", {F::mother}},
+        {"<kmotr1>", {F::text, &Clovek::godparent1}},
+        {"<kmotr2>", {F::text, &Clovek::godparent2}},
+        {"<svatby>", {F::partnerships}},
+        {"<fotky>", {F::photos}},
+        {"<dok>", {F::documents}},
+        {"<zv>", {F::recordings}},
+    };
+    return tags;
+}
+
 class OldFormatLoader {
 public:
     OldFormatLoader(Rod& tree, TreeFileEnvironment& env)
@@ -178,7 +252,10 @@ private:
         link = placeholder;
     }
 
-    void readPerson();
+    // A person's block, from the line after its "<osoba>", or from `first`, a person's tag that
+    // stands where a block should begin (noted as `damage`). Returns the tag that begins the next
+    // person's fields within the block (one the person has had), or nothing when it closed.
+    std::string readPerson(const std::string& first = {}, TreeDamage damage = TreeDamage::unknown);
     bool readPersonEntry(const std::string& tag, Clovek& p);
     void readPartnerships(Clovek& p);
     void readOldMedia(Clovek& p, const std::string& tag, const OldMediaKind& kind);
@@ -222,10 +299,17 @@ void OldFormatLoader::read()
         {"<username5>", &Rod::userCaption5},
     };
     for (std::string line = lines_.next(); line != "</osoby>"; line = lines_.next()) {
-        if (auto found = treeTags.find(line); found != treeTags.end())
+        if (auto found = treeTags.find(line); found != treeTags.end()) {
             tree_.*found->second = readOldText();
-        else if (line == "<osoba>")
-            readPerson();
+            continue;
+        }
+        // A person's fields without the line that opens the block, or with a field of the
+        // person before them, are a person of their own: read, and noted.
+        std::string next = line == "<osoba>"                ? readPerson()
+                           : oldPersonTags().contains(line) ? readPerson(line, TreeDamage::misplaced)
+                                                            : std::string();
+        while (!next.empty())
+            next = readPerson(next, TreeDamage::keyTwice);
     }
     if (std::string info = existing(companion_, "obecne/info.rdk"); !info.empty()) {
         try {
@@ -235,15 +319,27 @@ void OldFormatLoader::read()
     }
 }
 
-void OldFormatLoader::readPerson()
+std::string OldFormatLoader::readPerson(const std::string& first, TreeDamage damage)
 {
     const int blockLine = lines_.number();
     auto person = std::make_unique<Clovek>();
     env_.wait.advance(1);
     Clovek* p = tree_.appendPersonAtTail(std::move(person));
-    for (std::string line = lines_.next(); line != "</osoba>"; line = lines_.next())
+    if (!first.empty())
+        damage_.push_back(DamageNote{blockLine, damage, first, {}, p, false, DamageOutcome::newPerson});
+    // Every field but a period stands once in a person's block.
+    std::set<std::string> read;
+    std::string next;
+    for (std::string line = first.empty() ? lines_.next() : first; line != "</osoba>"; line = lines_.next()) {
+        const auto tag = oldPersonTags().find(line);
+        if (tag != oldPersonTags().end() && tag->second.field != OldField::period &&
+            !read.insert(line).second) {
+            next = line;
+            break;
+        }
         if (!readPersonEntry(line, *p) && (line == "<osoba>" || line == "</osoby>"))
             unclosed();
+    }
 
     for (SparseText* part : {&p->birth.day, &p->birth.month, &p->birth.year})
         if (!isDigitText(*part))
@@ -280,6 +376,7 @@ void OldFormatLoader::readPerson()
         else
             numbers_.wait(*p, blockLine, *why, "<cislo>");
     }
+    return next;
 }
 
 void OldFormatLoader::numberTheUnnumbered()
@@ -310,68 +407,51 @@ std::vector<DamageNote> OldFormatLoader::takeDamage()
 
 bool OldFormatLoader::readPersonEntry(const std::string& tag, Clovek& p)
 {
-    static const std::unordered_map<std::string, PersonTextField> texts = {
-        {"<jmeno>", &Clovek::firstName},
-        {"<prijm>", &Clovek::surname},
-        {"<rodprijm>", &Clovek::birthSurname},
-        {"<titulpred>", &Clovek::titlesBefore},
-        {"<titulza>", &Clovek::titlesAfter},
-        {"<naroz_misto>", &Clovek::birthPlace},
-        {"<smrt_misto>", &Clovek::deathPlace},
-        {"<smrt_pricina>", &Clovek::deathCause},
-        {"<pohreb>", &Clovek::burial},
-        {"<narodnost>", &Clovek::nationality},
-        {"<prislusnost>", &Clovek::citizenship},
-        {"<email>", &Clovek::email1},
-        {"<telefon>", &Clovek::phone1},
-        {"<www>", &Clovek::web1},
-        {"<vyznani>", &Clovek::religion},
-        {"<krest>", &Clovek::baptism},
-        {"<user1>", &Clovek::user1},
-        {"<user2>", &Clovek::user2},
-        {"<user3>", &Clovek::user3},
-        {"<user4>", &Clovek::user4},
-        {"<user5>", &Clovek::user5},
-        {"<kmotr1>", &Clovek::godparent1},
-        {"<kmotr2>", &Clovek::godparent2},
-    };
-    static const std::unordered_map<std::string, SparseText Datum::*> birthParts = {
-        {"<naroz_den>", &Datum::day}, {"<naroz_mesic>", &Datum::month}, {"<naroz_rok>", &Datum::year}};
-    static const std::unordered_map<std::string, SparseText Datum::*> deathParts = {
-        {"<smrt_den>", &Datum::day}, {"<smrt_mesic>", &Datum::month}, {"<smrt_rok>", &Datum::year}};
-    static const std::unordered_map<std::string, SparseList Clovek::*> periods = {
-        {"<bydliste>", &Clovek::residences},
-        {"<vzdelani>", &Clovek::educations},
-        {"<povolani>", &Clovek::occupations}};
-
-    if (tag == "<cislo>")
-        p.number = readOldNumber(tag, &p, true).value_or(-1);
-    else if (tag == "<pohlavi>")
-        p.sex = readOldFlag();
-    else if (auto t = texts.find(tag); t != texts.end())
-        t->second.set(p, readOldText());
-    else if (auto b = birthParts.find(tag); b != birthParts.end())
-        p.birth.*b->second = readOldText();
-    else if (auto d = deathParts.find(tag); d != deathParts.end())
-        p.death.*d->second = readOldText();
-    else if (auto e = periods.find(tag); e != periods.end())
-        readOldPeriod((p.*e->second).own());
-    else if (tag == "<vlozeni>")
-        p.created = readOldCreationTime();
-    else if (tag == "<otec>")
-        readPlaceholder(p.father, tag, &p);
-    else if (tag == "<matka>")
-        readPlaceholder(p.mother, tag, &p);
-    else if (tag == "<svatby>")
-        readPartnerships(p);
-    else if (tag == "<fotky>")
-        readOldMedia(p, tag, oldPhotos);
-    else if (tag == "<dok>")
-        readOldMedia(p, tag, oldDocuments);
-    else if (tag == "<zv>")
-        readOldMedia(p, tag, oldRecordings);
-    else
+    const auto found = oldPersonTags().find(tag);
+    if (found == oldPersonTags().end())
         return false;
+    const OldPersonTag& t = found->second;
+    switch (t.field) {
+    case OldField::number:
+        p.number = readOldNumber(tag, &p, true).value_or(-1);
+        break;
+    case OldField::sex:
+        p.sex = readOldFlag();
+        break;
+    case OldField::text:
+        t.text.set(p, readOldText());
+        break;
+    case OldField::birthPart:
+        p.birth.*t.part = readOldText();
+        break;
+    case OldField::deathPart:
+        p.death.*t.part = readOldText();
+        break;
+    case OldField::period:
+        readOldPeriod((p.*t.list).own());
+        break;
+    case OldField::created:
+        p.created = readOldCreationTime();
+        break;
+    case OldField::father:
+        readPlaceholder(p.father, tag, &p);
+        break;
+    case OldField::mother:
+        readPlaceholder(p.mother, tag, &p);
+        break;
+    case OldField::partnerships:
+        readPartnerships(p);
+        break;
+    case OldField::photos:
+        readOldMedia(p, tag, oldPhotos);
+        break;
+    case OldField::documents:
+        readOldMedia(p, tag, oldDocuments);
+        break;
+    case OldField::recordings:
+        readOldMedia(p, tag, oldRecordings);
+        break;
+    }
     return true;
 }
 

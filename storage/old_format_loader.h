@@ -13,9 +13,10 @@ class Rod;
 
 // Fills `tree` (new, holding its file name) from an old file. Media that cannot be converted
 // are left out, each answered with its message. A value that should be a number and is not is
-// noted (LoadReport::damage) and costs its own field only. Raises EDamagedTreeFile for a file
-// that ends before it should or has a block that does not close (EInOutError when it cannot be
-// read); the caller discards the tree.
+// noted (LoadReport::damage) and costs its own field only; so are a person's fields without the
+// line that opens the person, or a field a person has had, which begin a person of their own.
+// Raises EDamagedTreeFile for a file that ends before it should or has a block that does not
+// close (EInOutError when it cannot be read); the caller discards the tree.
 LoadReport loadOldFormat(Rod& tree, TreeFileEnvironment& env);
 
 // An old creation time: days as a decimal number written with a point or a comma, possibly

@@ -49,6 +49,8 @@ enum class TreeDamage : uint8_t {
     noNumber, // a person's block without a number
     unknownPerson, // a parent, partner or group member whose number no person of the file has
     numberTwice, // a person's number that a person before it has
+    wrongCount, // a count its list's lines do not match: they run past a key, or what follows
+    // them is not what follows the list
 };
 
 // A tree file that cannot be what it claims: cut short, a number that is not one, a header
@@ -76,10 +78,10 @@ public:
 enum class DamageOutcome : uint8_t {
     byKind, // as the kind of damage goes
     recordLeftOut, // a medium's record is left out; its stored copy stays, as one no record names
-    readByShape, // a count that is no number: its list is read as long as its lines have the list's
-    // shape, up to the next key
-    passedOver, // the lines up to the next key are passed over
+    readByShape, // a count that is no number, or one its lines do not match: its list is read as
+    // long as its lines have the list's shape
     freeNumber, // the person got a free number
+    newPerson, // the lines from here on are read as another person
 };
 
 // One thing a tree file read as far as it can be (loadCurrentFormat with `readWhatCan`) held that

@@ -174,8 +174,7 @@ public:
     [[gnu::cold]] std::optional<int> notANumber(std::string_view line, DamageOutcome outcome,
                                                 bool read = true);
     // The count of a list's entries. One that is no number, or is below zero, leaves the list
-    // without a sure length: read as far as it can be, none is given, and the list is read as
-    // long as its lines have its shape, up to the next key (listEnds).
+    // without a sure length: read as far as it can be, none is given (entriesFollowing).
     std::optional<int> count(DamageOutcome outcome = DamageOutcome::readByShape)
     {
         const std::optional<int> n = number(outcome);
@@ -183,24 +182,69 @@ public:
             return notANumber(std::to_string(*n), outcome, false);
         return n;
     }
-    // Whether the list being read ends before the next line: that line is a key, or the file
-    // ends. Of a list of texts an empty line is one of them, unless the body ends with it.
-    // The line is read again after the look.
-    bool listEnds(bool texts);
-    // Passes over the lines up to the next key (or the body's end).
-    void passToNextKey();
-    // Whether another entry of a list follows, `left` of its count `count` being still to read:
-    // while the count lasts, or, where it could not be read, until the list ends (listEnds).
-    bool entryFollows(const std::optional<int>& count, int& left, bool texts)
+    // What a list's entries are, and what may follow the last of them: a key (or the body's
+    // end), or also the next record of a store or the next group.
+    enum class Entries : uint8_t { texts, numbers };
+    enum class After : uint8_t { key, record, fileRecord, group };
+    // Whether the next line is a key, or the body ends before it. The line is read again after
+    // the look.
+    bool listEnds();
+    // Whether what may follow a list (`after`) begins at the next line: a key or the body's end,
+    // or the first lines of a record or a group; with `whole`, that many records or groups whole
+    // (the comment's lines, the members), each followed by the next's first lines or a key.
+    // Looked at, not read.
+    bool follows(After after, int whole = 0);
+    // Numbers and short texts stand everywhere in a store: a record or group is taken as one
+    // that begins where it and the ones after it have their lines' shape.
+    static constexpr int sure = 3;
+    // Whether a sure record or group begins at `at`.
+    bool followsAt(const HeldPlace& at, After after);
+    // Where a record or group begins at the next line whose number or name, or whose count, the
+    // damage took: its lines where its count can be read and its number or name cannot, else 0;
+    // -1 where none begins. Looked at, not read.
+    int damagedEntryLines(After after);
+    // How many entries follow the count read after `countAt` (`count`, none where it is no
+    // number), as the file can be read: the count, where that many entries have the list's shape
+    // and what follows them may follow the list; else the count line itself where it begins
+    // what follows the list (it was lost), or as many entries as have the list's shape, which
+    // notes the count.
+    int entriesFollowing(const HeldPlace& countAt, const std::optional<int>& count, Entries entries,
+                         After after);
+    // Whether the next line is none of the list's, but what may follow the list begins after it.
+    bool strayLineBefore(After after)
     {
-        if (left-- <= 0 || c_.overrun)
-            return false;
-        return count || !listEnds(texts);
+        const LookAhead look(c_);
+        raw();
+        return !listEnds() && follows(after, sure);
     }
+    // Reads `count` entries of the list's shape; false at a line that has not its shape.
+    bool entriesRead(int count, Entries entries);
+    // Whether `count` entries of the list's shape follow, and then what may follow the list.
+    bool countFits(int count, Entries entries, After after, int whole)
+    {
+        const LookAhead look(c_);
+        return entriesRead(count, entries) && follows(after, whole);
+    }
+    // How many lines from the next one on have the shape of the list's entries: numbers, or
+    // texts up to what may follow the list, sure. `numberedNext` is set where a comment's lines
+    // end at the record numbered next to the one read.
+    int entriesByShape(Entries entries, After after, bool* numberedNext = nullptr);
+    // A list's count, and how many entries follow it (entriesFollowing) when the file is read
+    // as far as it can be.
+    int listLength(Entries entries, After after)
+    {
+        if (readWhatCan_) [[unlikely]]
+            return listLengthAsCanBeRead(entries, after);
+        return count().value_or(0);
+    }
+    [[gnu::cold]] int listLengthAsCanBeRead(Entries entries, After after);
+    // A list of records (a store's, the groups'), `readOne` reading each. Read as far as it can
+    // be, the count goes while it agrees with the records that follow: one record more, or a
+    // key before the count's last, is noted, and the records are read while they stand.
+    template<class ReadOne> void records(After after, ReadOne readOne);
     void lines(std::vector<std::string>& into)
     {
-        const std::optional<int> n = count();
-        for (int left = n.value_or(INT_MAX); entryFollows(n, left, true);)
+        for (int left = listLength(Entries::texts, After::key); left > 0 && !c_.overrun; --left)
             into.push_back(text());
     }
     // A person's list of notes, after any lines the list already holds. The lines are read into
@@ -209,8 +253,7 @@ public:
     [[gnu::noinline]] void keepLines(NoteList which)
     {
         size_t read = 0;
-        const std::optional<int> n = count();
-        for (int left = n.value_or(INT_MAX); entryFollows(n, left, true);) {
+        for (int left = listLength(Entries::texts, After::key); left > 0 && !c_.overrun; --left) {
             if (read == lineScratch_.size())
                 lineScratch_.emplace_back();
             lineScratch_[read++].assign(textView());
@@ -325,14 +368,10 @@ public:
         // of thousands of photos take a second to open.
         using Record = std::remove_pointer_t<std::invoke_result_t<decltype(Link::find), Rod&, int>>;
         constexpr int store = std::is_same_v<Record, Fotka> ? 0 : std::is_same_v<Record, Dokument> ? 1 : 2;
-        const std::optional<int> links = count();
-        for (int left = links.value_or(INT_MAX); entryFollows(links, left, false);) {
+        for (int left = listLength(Entries::numbers, After::key); left > 0 && !c_.overrun; --left) {
             const std::optional<int> read = number();
-            if (!read) {
-                if (listEnds(false))
-                    break;
+            if (!read)
                 continue;
-            }
             const int n = *read;
             const auto found = readRecords_[store].find(n);
             if (found != readRecords_[store].end())
@@ -350,9 +389,11 @@ public:
     void groups();
 
 private:
-    // A record's texts after its number. False when its comment's count cannot be read: the
-    // lines after it have no sure meaning up to the next key, and are passed over.
-    bool readRecord(MediaRecord& record, bool withType, std::string* type);
+    // A record's texts after its number.
+    void readRecord(MediaRecord& record, bool withType, std::string* type);
+    // A record's text. Read as far as it can be, a key where it should stand ends the record
+    // (every block begins with a key): the key is read again, and the text is empty.
+    std::string recordText();
     // Notes a stored copy to be fetched into the working folder.
     void fetch(const std::string& name);
 
@@ -406,6 +447,10 @@ private:
     // The block being read, and the keys it has had (by their numbers in the key table).
     enum : uint8_t { inGeneral = 1, inPerson = 2, inPartnership = 4 };
     uint8_t block_ = inGeneral;
+    // The number of the store's record being read, -1 for one that cannot be read.
+    int recordNumber_ = -1;
+    // Whether `number` is the one after it, as a store numbers its records.
+    bool isNextRecordNumber(int number) const { return recordNumber_ >= 0 && number - 1 == recordNumber_; }
     // The store being read is one given again in the general block.
     bool storeReadAgain_ = false;
     // The records read into the photo, document and file stores, by their numbers.
@@ -564,41 +609,75 @@ void CurrentFormatLoader::fetchPortraits()
     }
 }
 
-bool CurrentFormatLoader::readRecord(MediaRecord& record, bool withType, std::string* type)
+void CurrentFormatLoader::readRecord(MediaRecord& record, bool withType, std::string* type)
 {
-    record.name = text();
-    record.year = text();
+    record.name = recordText();
+    record.year = recordText();
     if (withType)
-        *type = text();
-    // A comment's lines are texts: where their count cannot be read, no line tells the next
-    // record's number from one of them.
-    const std::optional<int> n = count(DamageOutcome::passedOver);
-    if (!n) {
-        passToNextKey();
-        return false;
-    }
-    for (int i = *n; i > 0 && !c_.overrun; --i)
+        *type = recordText();
+    // A comment's lines are texts, followed by the next record or the key after the store.
+    for (int left = listLength(Entries::texts, withType ? After::fileRecord : After::record);
+         left > 0 && !c_.overrun; --left)
         record.comment.Add(text());
-    return true;
+}
+
+template<class ReadOne> void CurrentFormatLoader::records(After after, ReadOne readOne)
+{
+    if (!readWhatCan_) [[likely]] {
+        for (int left = count().value_or(0); left > 0 && !c_.overrun; --left)
+            readOne();
+        return;
+    }
+    const HeldPlace countAt(c_);
+    std::optional<int> n = count();
+    const int countLine = static_cast<int>(c_.lines + 4);
+    const std::string countText = n ? std::to_string(*n) : std::string();
+    const auto noteCount = [&] {
+        damage_.push_back(DamageNote{countLine, TreeDamage::wrongCount, std::string(key_), countText, nullptr,
+                                     false, DamageOutcome::readByShape});
+    };
+    // Every record has the same lines, and the block after the list begins with a key.
+    if (!follows(after)) {
+        if (followsAt(countAt, after)) {
+            // The count's line is lost: it holds the first record's.
+            countAt.back();
+            if (n)
+                noteCount();
+            n.reset();
+        } else if (strayLineBefore(after)) {
+            // A line that stands in the list's way: a count written twice.
+            noteOrRefuse(TreeDamage::unknownLine, {}, raw());
+        }
+    }
+    for (int left = n.value_or(INT_MAX); !c_.overrun; --left) {
+        if (listEnds()) {
+            if (n && left > 0)
+                noteCount(); // the count runs past the key after the list
+            break;
+        }
+        if (left <= 0) {
+            if (!follows(after, sure))
+                break; // what follows is the main reading's
+            noteCount(); // a record more than the count
+            n.reset();
+            left = INT_MAX;
+        }
+        readOne();
+    }
 }
 
 template<class Record, class Ref> void CurrentFormatLoader::mediaStore(Prvky& store)
 {
-    // Every record has the same lines, and the block after the store begins with a key: where
-    // the count cannot be read, records are read while one stands.
-    const std::optional<int> n = count();
-    for (int left = n.value_or(INT_MAX); entryFollows(n, left, false);) {
+    records(std::is_same_v<Record, Soubor> ? After::fileRecord : After::record, [&] {
         // A record whose number cannot be read is left out: its stored copy stays in the folder,
         // named as one that no record names, and the links to it are left out.
         const std::optional<int> number = this->number(DamageOutcome::recordLeftOut);
-        if (!number && listEnds(false))
-            break; // the store ends before its count
         auto record = std::make_unique<Record>(number.value_or(-1));
-        bool whole;
+        recordNumber_ = record->number;
         if constexpr (std::is_same_v<Record, Soubor>)
-            whole = readRecord(*record, true, &record->type);
+            readRecord(*record, true, &record->type);
         else
-            whole = readRecord(*record, false, nullptr);
+            readRecord(*record, false, nullptr);
         // A record whose copy is missing is kept all the same (its preview shows empty): the
         // name, year and comment are the person's work, and the copy may come back.
         if (number && !c_.overrun && !takeLaterRecord(*record)) {
@@ -606,9 +685,7 @@ template<class Record, class Ref> void CurrentFormatLoader::mediaStore(Prvky& st
             store.append(std::make_unique<Ref>(record.release()));
         }
         env_.wait.advance(1);
-        if (!whole)
-            break;
-    }
+    });
 }
 
 template<class Record> bool CurrentFormatLoader::takeLaterRecord(Record& later)
@@ -657,31 +734,20 @@ void CurrentFormatLoader::readAgain(std::string_view key)
 
 void CurrentFormatLoader::groups()
 {
-    const std::optional<int> n = count();
-    for (int left = n.value_or(INT_MAX); entryFollows(n, left, false);) {
+    records(After::group, [&] {
         Group* group = tree_.groups.append(std::make_unique<Group>(text()));
-        memberLines_.push_back(0);
-        // A group's name is a text: where a count of members cannot be read, no line tells the
-        // next group's name from a member.
-        const std::optional<int> members = count(DamageOutcome::passedOver);
-        memberLines_.back() = static_cast<int>(c_.lines + 5);
-        if (!members) {
-            passToNextKey();
-            break;
-        }
-        for (int m = *members; m > 0 && !c_.overrun; --m) {
+        memberLines_.push_back(static_cast<int>(c_.lines + 6));
+        // The members are numbers, followed by the next group's name or the key after the groups.
+        for (int left = listLength(Entries::numbers, After::group); left > 0 && !c_.overrun; --left) {
             const std::optional<int> member = number();
-            if (!member) {
-                if (listEnds(false))
-                    break;
+            if (!member)
                 continue;
-            }
             auto* placeholder = new Clovek;
             placeholder->number = *member;
             group->members.append(std::make_unique<UkGrClovek>(placeholder));
         }
         env_.wait.advance(1);
-    }
+    });
 }
 
 #define WEDDING_TEXT(key, field)                                                                             \
@@ -827,7 +893,8 @@ public:
         return text;
     }
 
-    const Key* find(std::string_view line) const
+    // Inline where every line of the body is looked up; the looks ahead share it.
+    [[gnu::always_inline]] const Key* find(std::string_view line) const
     {
         if (line.empty() || line.size() > longest_)
             return nullptr;
@@ -882,17 +949,176 @@ private:
     size_t longest_ = 0;
 };
 
-bool CurrentFormatLoader::listEnds(bool texts)
+std::string CurrentFormatLoader::recordText()
 {
-    const BodyCursor::Place at = c_.place();
     const std::string_view line = raw();
-    bool ends = c_.overrun || table().find(line) != nullptr;
+    if (readWhatCan_ && !line.empty() && table().find(line)) [[unlikely]] {
+        readKeyAgain(line);
+        return {};
+    }
+    return cp1250WithReferencesToUtf8(line);
+}
+
+bool CurrentFormatLoader::listEnds()
+{
+    return follows(After::key);
+}
+
+bool CurrentFormatLoader::follows(After after, int whole)
+{
+    const LookAhead look(c_);
+    const std::string_view first = raw();
+    if (c_.overrun || table().find(first))
+        return true;
     // The body's closing empty line is followed by the file's own line end only. (No second line
-    // is read for a look: the part read in keeps only the line looked at.)
-    if (!ends && line.empty())
-        ends = !texts || c_.size() - c_.position <= 2;
-    c_.back(at);
-    return ends;
+    // is read for a look at it: the part read in keeps only the line looked at.)
+    if (first.empty() && c_.size() - c_.position <= 2)
+        return true;
+    if (after == After::key)
+        return false;
+    // A group's name is a text, a record's number a number; a record's name, year and a file's
+    // type are texts, and a key there ends the record; then the count of the comment's lines or
+    // of the members, and as many of them; then what may follow the record or group.
+    const bool group = after == After::group;
+    int value;
+    if (group == (tryStrToInt(first, value) && value >= 0))
+        return false;
+    for (int texts = group ? 0 : after == After::fileRecord ? 3 : 2; texts > 0; --texts)
+        if (table().find(raw()) || c_.overrun)
+            return false;
+    int count;
+    if (!tryStrToInt(raw(), count) || count < 0 || c_.overrun)
+        return false;
+    return whole == 0 || countFits(count, group ? Entries::numbers : Entries::texts, after, whole - 1);
+}
+
+int CurrentFormatLoader::damagedEntryLines(After after)
+{
+    const LookAhead look(c_);
+    const std::string_view first = raw();
+    if (c_.overrun || table().find(first))
+        return -1;
+    const bool group = after == After::group;
+    int value;
+    const bool firstRead = group != (tryStrToInt(first, value) && value >= 0);
+    const int firstLines = group ? 2 : after == After::fileRecord ? 5 : 4;
+    for (int texts = firstLines - 2; texts > 0; --texts)
+        if (table().find(raw()) || c_.overrun)
+            return -1;
+    // A key where the count stands cuts the record or group short.
+    const std::string_view countLine = raw();
+    int count;
+    if (!c_.overrun && tryStrToInt(countLine, count) && count >= 0)
+        return firstRead ? 0 : count > INT_MAX - firstLines ? INT_MAX : firstLines + count;
+    return firstRead && (!c_.overrun || table().find(countLine)) ? 0 : -1;
+}
+
+bool CurrentFormatLoader::followsAt(const HeldPlace& at, After after)
+{
+    const LookAhead look(c_);
+    at.back();
+    return follows(after, sure);
+}
+
+bool CurrentFormatLoader::entriesRead(int count, Entries entries)
+{
+    for (int left = count; left > 0; --left) {
+        const std::string_view line = raw();
+        int value;
+        if (c_.overrun ||
+            (entries == Entries::numbers ? !tryStrToInt(line, value) : table().find(line) != nullptr))
+            return false;
+    }
+    return true;
+}
+
+int CurrentFormatLoader::entriesByShape(Entries entries, After after, bool* numberedNext)
+{
+    const LookAhead look(c_);
+    int found = 0;
+    if (entries == Entries::numbers) {
+        for (int value;; ++found) {
+            const BodyCursor::Place at = c_.place();
+            if (!tryStrToInt(raw(), value) || c_.overrun) {
+                c_.back(at);
+                break;
+            }
+        }
+        return found;
+    }
+    // A comment's lines end where the next record begins, sure: the one numbered next to the
+    // record's own where there is one before the key after the store, as a store numbers its
+    // records; else the first.
+    int first = -1;
+    for (;; ++found, raw()) {
+        if (!follows(after, sure))
+            continue;
+        if (after == After::key || listEnds())
+            break;
+        const LookAhead atRecord(c_);
+        int number;
+        if (tryStrToInt(raw(), number) && isNextRecordNumber(number)) {
+            if (numberedNext)
+                *numberedNext = true;
+            return found;
+        }
+        if (first < 0)
+            first = found;
+    }
+    return first >= 0 ? first : found;
+}
+
+int CurrentFormatLoader::entriesFollowing(const HeldPlace& countAt, const std::optional<int>& count,
+                                          Entries entries, After after)
+{
+    if (!count) {
+        // Noted as no number. A count's line that holds the next group's name is lost.
+        if (after == After::group && followsAt(countAt, after)) {
+            countAt.back();
+            return 0;
+        }
+        return entriesByShape(entries, after);
+    }
+    // A comment's count whose line holds the next record's number is lost: a sure record begins
+    // at the count's line, its number follows the record's own, as a store numbers them, and
+    // that record does not begin after the count.
+    bool countLost = false;
+    if ((after == After::record || after == After::fileRecord) && isNextRecordNumber(*count) &&
+        followsAt(countAt, after)) {
+        bool numberedNext = false;
+        entriesByShape(entries, after, &numberedNext);
+        countLost = !numberedNext;
+    }
+    int found = 0;
+    if (countLost) {
+        countAt.back();
+    } else {
+        // The count holds where what follows the list begins after its entries, sure; or where
+        // a record or group begins there whose lines the damage changed, ending (where that can
+        // be told) where the first sure one stands, two lines or more further on.
+        if (countFits(*count, entries, after, sure))
+            return *count;
+        found = entriesByShape(entries, after);
+        if (found - *count >= 2) {
+            const LookAhead look(c_);
+            const int damaged = entriesRead(*count, entries) ? damagedEntryLines(after) : -1;
+            if (damaged == 0 || damaged == found - *count)
+                return *count;
+        }
+    }
+    if (countLost || found != *count)
+        damage_.push_back(DamageNote{static_cast<int>(countAt.lines() + 5), TreeDamage::wrongCount,
+                                     std::string(key_), std::to_string(*count),
+                                     block_ == inPerson ? person_ : nullptr, false,
+                                     DamageOutcome::readByShape});
+    return found;
+}
+
+int CurrentFormatLoader::listLengthAsCanBeRead(Entries entries, After after)
+{
+    const HeldPlace countAt(c_);
+    const std::optional<int> n = count();
+    return entriesFollowing(countAt, n, entries, after);
 }
 
 std::optional<int> CurrentFormatLoader::notANumber(std::string_view line, DamageOutcome outcome, bool read)
@@ -912,12 +1138,6 @@ void CurrentFormatLoader::readKeyAgain(std::string_view line)
 {
     if (!line.empty() && table().find(line))
         c_.back(c_.startOf(line));
-}
-
-void CurrentFormatLoader::passToNextKey()
-{
-    while (!c_.overrun && !listEnds(false))
-        raw();
 }
 
 namespace {
@@ -959,6 +1179,8 @@ const char* englishOf(TreeDamage what)
         return "A link to a person the tree file does not hold";
     case TreeDamage::numberTwice:
         return "A person number read before";
+    case TreeDamage::wrongCount:
+        return "A count its lines do not match";
     }
     return "A damaged tree file";
 }

@@ -26,7 +26,8 @@ class Rod;
 // person the file does not hold is left out, a person without a number, with one that is no
 // number or with one a person before it has gets a free one (links by that number reach the
 // first), another value that is no number leaves its field as it was (a medium whose number it
-// is is left out), a list whose count is no number is read as long as its lines have the list's
-// shape, up to the next key; zeroed bytes or the file's end stop the reading, and what was read
-// before stays. The report notes each of them (LoadReport::damage).
+// is is left out), a list whose count is no number, or a number its lines do not match (they run
+// past the next key, or what follows them is not the next record of the store), is read as long
+// as its lines have the list's shape; zeroed bytes or the file's end stop the reading, and what
+// was read before stays. The report notes each of them (LoadReport::damage).
 LoadReport loadCurrentFormat(Rod& tree, TreeFileEnvironment& env, bool readWhatCan = false);

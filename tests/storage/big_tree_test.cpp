@@ -52,6 +52,25 @@ TEST_F(BigTree, LinesStraddlingTheReadPiecesComeBackWhole)
         }
 }
 
+// A damaged file is read by looks far ahead: what they read past is kept until the look is over,
+// however many pieces it took.
+TEST_F(BigTree, APlaceHeldIsReadAgainAfterALookOverSeveralPieces)
+{
+    std::string body;
+    for (int i = 0; body.size() < 5 * piece / 2; ++i)
+        body += "line " + std::to_string(i) + "\r\n";
+    writeRawTree(saved("daleko.rod"), body + "\r\n\r\n");
+    BodyCursor c = readSavedState(saved("daleko.rod"));
+    EXPECT_EQ(readRawBodyLine(c), "line 0");
+    {
+        const LookAhead look(c);
+        while (c.more())
+            readRawBodyLine(c);
+    }
+    EXPECT_EQ(readRawBodyLine(c), "line 1");
+    EXPECT_EQ(c.lines, 2u);
+}
+
 TEST_F(BigTree, ALineLongerThanAPieceIsReadWhole)
 {
     const std::string longLine(3 * piece + 17, 'x');

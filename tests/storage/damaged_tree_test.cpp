@@ -7,6 +7,7 @@
 #include "model/uk_clovek.h"
 #include "storage/tree_loader.h"
 #include "storage/tree_writer.h"
+#include "system/codec.h"
 #include "tree_file_test_base.h"
 #include "tree_fixtures.h"
 
@@ -48,7 +49,37 @@ std::string structureOf(const Rod& tree)
 
 } // namespace
 
-class DamagedTree : public TreeFileTest { };
+class DamagedTree : public TreeFileTest {
+protected:
+    // A tree of 150 persons, every third of them (from the first) with a photo holding
+    // `comment`, and a portrait or a document; photos and documents are numbered 0, 1, 2, ... in
+    // turn, and their stored copies are in the working folder.
+    void buildWithPhotos(Rod& tree, const std::vector<std::string>& comment, bool documents)
+    {
+        bench::RealisticTree(tree, 3).build(150);
+        int n = 0;
+        for (Clovek* p = tree.firstPerson; p; p = p->chainNext, ++n) {
+            if (n % 3)
+                continue;
+            auto* photo = new Fotka(n / 3);
+            photo->name = "Fotka " + std::to_string(n / 3);
+            for (const std::string& line : comment)
+                photo->comment.Add(line);
+            tree.photoStore.append(std::make_unique<UkFotka>(photo));
+            p->photos.append(std::make_unique<UkFotka>(photo));
+            putWorking(photoFileName(photo->number), "photo");
+            if (documents) {
+                auto* document = new Dokument(n / 3);
+                tree.documentStore.append(std::make_unique<UkDokument>(document));
+                p->documents.append(std::make_unique<UkDokument>(document));
+                putWorking(documentFileName(document->number), "document");
+            } else {
+                p->hasPortrait = 1;
+                putWorking(portraitFileName(p->number), "face");
+            }
+        }
+    }
+};
 
 TEST_F(DamagedTree, ZeroedOrInvertedBlocksRefuseTheFileOrChangeNoPersonAndNoPicture)
 {
@@ -138,6 +169,17 @@ std::string fileOf(const std::string& whole, const std::vector<std::string>& lin
     return whole.substr(0, start) + body + "\r\n";
 }
 
+// Writes the tree file `lenient` names with `lines` as its body (and the header of `whole`), and
+// reads it as an open does: refused read whole, then read as far as it can be into `lenient`.
+LoadReport readRefused(Rod& lenient, TreeFileEnvironment& env, const std::string& whole,
+                       const std::vector<std::string>& lines)
+{
+    std::ofstream(lenient.fileName, std::ios::binary | std::ios::trunc) << fileOf(whole, lines);
+    Rod strict(lenient.fileName);
+    EXPECT_THROW(loadCurrentFormat(strict, env), EDamagedTreeFile);
+    return loadCurrentFormat(lenient, env, true);
+}
+
 size_t indexOf(const std::vector<std::string>& lines, const std::string& line, int nth = 1)
 {
     for (size_t i = 0; i < lines.size(); ++i)
@@ -156,19 +198,7 @@ size_t indexOf(const std::vector<std::string>& lines, const std::string& line, i
 TEST_F(DamagedTree, AValueThatIsNoNumberCostsAtMostItsRecord)
 {
     Rod tree(saved("strom.rod"));
-    bench::RealisticTree(tree, 3).build(150);
-    int n = 1;
-    for (Clovek* p = tree.firstPerson; p; p = p->chainNext, ++n) {
-        if (n % 3)
-            continue;
-        auto* photo = new Fotka(n / 3);
-        photo->name = "Fotka " + std::to_string(n);
-        tree.photoStore.append(std::make_unique<UkFotka>(photo));
-        p->photos.append(std::make_unique<UkFotka>(photo));
-        putWorking(photoFileName(photo->number), "photo");
-        p->hasPortrait = 1;
-        putWorking(portraitFileName(p->number), "face");
-    }
+    buildWithPhotos(tree, {}, false);
     ASSERT_TRUE(saveTreeFile(tree, tree.firstPerson, env));
     const std::string whole = readBytes(tree.fileName);
     const std::string expected = structureOf(tree);
@@ -192,12 +222,8 @@ TEST_F(DamagedTree, AValueThatIsNoNumberCostsAtMostItsRecord)
         std::vector<std::string> damaged = lines;
         const std::string read = damaged[c.line];
         damaged[c.line] = c.value;
-        std::ofstream(tree.fileName, std::ios::binary | std::ios::trunc) << fileOf(whole, damaged);
-        Rod strict(tree.fileName);
-        EXPECT_THROW(loadCurrentFormat(strict, env), EDamagedTreeFile);
-
         Rod lenient(tree.fileName);
-        const LoadReport report = loadCurrentFormat(lenient, env, true);
+        const LoadReport report = readRefused(lenient, env, whole, damaged);
         EXPECT_EQ(lenient.personCount(), 150);
         ASSERT_FALSE(report.damage.empty());
         const DamageNote& first = report.damage.front();
@@ -229,6 +255,90 @@ TEST_F(DamagedTree, AValueThatIsNoNumberCostsAtMostItsRecord)
         if (pictureLeft) {
             EXPECT_EQ(readBytes(companionFolderOf(lenient.fileName) + photoFileName(std::stoi(read))),
                       "photo");
+        }
+    }
+}
+
+namespace {
+
+// The lines of treeText that differ between two trees, either way.
+std::vector<std::string> differingLines(const Rod& a, const Rod& b)
+{
+    auto lines = [](const Rod& tree) {
+        std::vector<std::string> all;
+        std::istringstream in(treeText(tree));
+        for (std::string line; std::getline(in, line);)
+            all.push_back(line);
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    const std::vector<std::string> x = lines(a), y = lines(b);
+    std::vector<std::string> differ;
+    std::set_symmetric_difference(x.begin(), x.end(), y.begin(), y.end(), std::back_inserter(differ));
+    return differ;
+}
+
+} // namespace
+
+// A count that is a number but the wrong one, or none, costs at most its own record: the records
+// of a store have the same lines and the block after it begins with a key, so a count that runs
+// past that key, or after which no record begins, is read by the shape of the lines. Every person
+// and every other record is read as saved, and the list names the count's line.
+TEST_F(DamagedTree, AWrongCountCostsAtMostItsOwnRecord)
+{
+    Rod tree(saved("strom.rod"));
+    buildWithPhotos(tree, {"u kostela", "1920"}, true);
+    ASSERT_TRUE(saveTreeFile(tree, tree.firstPerson, env));
+    const std::string whole = readBytes(tree.fileName);
+    const std::vector<std::string> lines = bodyLinesOf(whole);
+    Rod saved(tree.fileName);
+    loadCurrentFormat(saved, env);
+
+    // A photo: number, name, year, the comment's count and its two lines; a document the same
+    // without comment; a group: name, count, members.
+    const auto photoCount = [&](int k) { return indexOf(lines, "[fotky]") + 5 + 6 * size_t(k); };
+    const auto documentYear = [&](int k) { return indexOf(lines, "[dokumenty]") + 4 + 4 * size_t(k); };
+    const size_t members = indexOf(lines, "[skupiny]") + 3;
+    ASSERT_EQ(lines[photoCount(49)], "2");
+    ASSERT_EQ(lines[documentYear(49) - 2], "49");
+    ASSERT_EQ(cp1250ToUtf8(lines[members - 1]), "Větev z Kolína");
+    struct Case {
+        size_t line;
+        std::string value; // empty: the line is deleted
+        std::string owner; // the start of its record's line in treeText
+        size_t named; // the body's line the list names
+    };
+    const Case cases[] = {
+        {photoCount(0), "3", "photo 0|", photoCount(0)},
+        {photoCount(5), "0", "photo 5|", photoCount(5)},
+        {photoCount(10), "2147483647", "photo 10|", photoCount(10)},
+        {photoCount(20), "", "photo 20|", photoCount(20)},
+        {photoCount(49), "3", "photo 49|", photoCount(49)},
+        {photoCount(30), "0x", "photo 30|", photoCount(30)},
+        // Its comment's count stands where the year was, and the next record's number where
+        // the count was.
+        {documentYear(42), "", "document 42|", documentYear(42) + 1},
+        {members, std::to_string(std::stoi(lines[members]) + 1), "group Větev z Kolína", members},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.owner + " " + c.value);
+        std::vector<std::string> damaged = lines;
+        if (c.value.empty())
+            damaged.erase(damaged.begin() + std::ptrdiff_t(c.line));
+        else
+            damaged[c.line] = c.value;
+        Rod lenient(tree.fileName);
+        const LoadReport report = readRefused(lenient, env, whole, damaged);
+        EXPECT_EQ(lenient.personCount(), 150);
+        EXPECT_EQ(lenient.photoStore.count(), 50);
+        EXPECT_EQ(lenient.documentStore.count(), 50);
+        for (const std::string& line : differingLines(lenient, saved))
+            EXPECT_TRUE(line.starts_with(c.owner)) << line;
+        ASSERT_FALSE(report.damage.empty());
+        EXPECT_EQ(report.damage.front().line, int(c.named) + 5);
+        for (const DamageNote& d : report.damage) {
+            EXPECT_FALSE(d.stopped);
+            EXPECT_NE(d.damage, TreeDamage::cutShort);
         }
     }
 }

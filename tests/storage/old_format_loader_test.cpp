@@ -354,3 +354,61 @@ TEST_F(OldFormatLoaderTest, CreationTimesWithAPointOrAComma)
     EXPECT_DOUBLE_EQ(readOldCreationTime("2958465.5"), 2958465.5); // 31.12.9999 noon
     setClock({});
 }
+
+// A person's fields without the line that opens the person, or after another person's with the
+// lines between the two lost, are a person of their own: read, and named, so the first save
+// keeps the file beside it.
+TEST_F(OldFormatLoaderTest, APersonWhoseOpeningLineIsLostIsReadAndNamed)
+{
+    const std::vector<std::string> names = {"Jan", "Marie", "Karel", "Anna", "Josef", "Zdeňka", "Petr"};
+    std::vector<std::string> f = header();
+    std::vector<size_t> opening;
+    for (size_t i = 0; i < names.size(); ++i) {
+        opening.push_back(f.size());
+        f.push_back("<osoba>");
+        add(f, value("<cislo>", std::to_string(i + 1)));
+        add(f, value("<jmeno>", names[i]));
+        add(f, value("<prijm>", "Šimková"));
+        add(f, value("<otec>", i == 6 ? "6" : "1"));
+        f.push_back("</osoba>");
+    }
+    f.push_back("</osoby>");
+    const auto read = [&](const std::vector<std::string>& file) {
+        writeLines(saved("sedm.rod"), file);
+        auto tree = std::make_unique<Rod>(saved("sedm.rod"));
+        const LoadReport report = loadOldFormat(*tree, env);
+        std::vector<std::string> persons;
+        for (const Clovek* p = tree->firstPerson; p; p = p->chainNext)
+            persons.push_back(std::to_string(p->number) + " " + p->firstName);
+        return std::make_tuple(std::move(tree), persons, report.damage);
+    };
+    const std::vector<std::string> all = {"1 Jan",   "2 Marie",  "3 Karel", "4 Anna",
+                                          "5 Josef", "6 Zdeňka", "7 Petr"};
+
+    // Zdeňka's opening line lost.
+    std::vector<std::string> lost = f;
+    lost.erase(lost.begin() + std::ptrdiff_t(opening[5]));
+    auto [tree, persons, damage] = read(lost);
+    EXPECT_EQ(persons, all);
+    ASSERT_EQ(damage.size(), 1u);
+    EXPECT_EQ(damage[0].line, int(opening[5]) + 1);
+    EXPECT_EQ(damage[0].damage, TreeDamage::misplaced);
+    EXPECT_EQ(damage[0].key, "<cislo>");
+    EXPECT_EQ(damage[0].outcome, DamageOutcome::newPerson);
+    EXPECT_EQ(damage[0].person, tree->findPersonByNumber(6));
+    EXPECT_EQ(tree->findPersonByNumber(7)->father, tree->findPersonByNumber(6));
+
+    // The lines that close Josef and open Zdeňka lost: her fields follow his in one block.
+    std::vector<std::string> merged = f;
+    merged.erase(merged.begin() + std::ptrdiff_t(opening[5]) - 1,
+                 merged.begin() + std::ptrdiff_t(opening[5]) + 1);
+    auto [mergedTree, mergedPersons, mergedDamage] = read(merged);
+    EXPECT_EQ(mergedPersons, all);
+    ASSERT_EQ(mergedDamage.size(), 1u);
+    EXPECT_EQ(mergedDamage[0].line, int(opening[5]));
+    EXPECT_EQ(mergedDamage[0].damage, TreeDamage::keyTwice);
+    EXPECT_EQ(mergedDamage[0].person, mergedTree->findPersonByNumber(6));
+
+    // Read whole, no person is named.
+    EXPECT_TRUE(std::get<2>(read(f)).empty());
+}

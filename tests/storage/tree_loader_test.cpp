@@ -344,9 +344,9 @@ std::string repeated(const std::string& text, int times)
 } // namespace
 
 // A count that is no number leaves its list without a sure length: read as far as it can be, a
-// list of numbers or of notes is read up to the next key, a list whose entries begin with a text
-// is passed over up to it; a single value that is none leaves its field as it was, and a key
-// where it should stand is read as that key. Every person after them is read.
+// list is read as long as its lines have its shape: notes up to the next key, numbers while they
+// are numbers, a comment up to the next record; a single value that is none leaves its field as
+// it was, and a key where it should stand is read as that key. Every person after them is read.
 TEST_F(TreeLoader, ACountOrValueThatIsNoNumberIsReadUpToTheNextKey)
 {
     const std::string file =
@@ -379,8 +379,8 @@ TEST_F(TreeLoader, ACountOrValueThatIsNoNumberIsReadUpToTheNextKey)
     EXPECT_EQ(noted,
               (std::vector<std::pair<std::string, DamageOutcome>>{{"[aktivni] x0", O::byKind},
                                                                   {"[dalsiUdaje] dva", O::readByShape},
-                                                                  {"[fotky] jedna", O::passedOver},
-                                                                  {"[skupiny] n", O::passedOver},
+                                                                  {"[fotky] jedna", O::readByShape},
+                                                                  {"[skupiny] n", O::readByShape},
                                                                   {"[narozTolerance] t", O::byKind},
                                                                   {"[otec] o", O::byKind},
                                                                   {"[doplnujiciTexty] x", O::readByShape},
@@ -407,11 +407,15 @@ TEST_F(TreeLoader, ACountOrValueThatIsNoNumberIsReadUpToTheNextKey)
     EXPECT_EQ(std::vector<std::string>(notes.begin(), notes.end()), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_EQ(a->photos.count(), 1);
     EXPECT_EQ(a->partnerships.count(), 0);
-    // The record whose comment could not be read keeps its name; the one after it is passed
-    // over, and its picture would stay as one no record names.
-    ASSERT_EQ(tree.photoStore.count(), 1);
-    EXPECT_EQ((*tree.photoStore.items<UkFotka>().begin())->record->name, "A");
-    EXPECT_EQ(tree.groups.count(), 1);
+    // The record whose comment's count could not be read keeps its name and comment, and the
+    // records and groups after it are read.
+    ASSERT_EQ(tree.photoStore.count(), 2);
+    const Fotka* first = (*tree.photoStore.items<UkFotka>().begin())->record;
+    EXPECT_EQ(first->name, "A");
+    EXPECT_EQ(first->comment.lines(), std::vector<std::string>{"c1"});
+    EXPECT_EQ(tree.findPhoto(2)->name, "B");
+    ASSERT_EQ(tree.groups.count(), 2);
+    EXPECT_EQ((*tree.groups.items<Group>().begin())->members.count(), 2);
 }
 
 // Every line of the body is accounted for: whatever a writer does not write refuses the file,
