@@ -235,7 +235,16 @@ public:
     {
         if (readWhatCan_) [[unlikely]]
             return listLengthAsCanBeRead(entries, after);
-        return count().value_or(0);
+        const int n = count().value_or(0);
+        if (n == 0 && isPersonsNumberList(entries, after)) [[unlikely]]
+            damaged(TreeDamage::wrongCount, key_, "0");
+        return n;
+    }
+    // A person's list of photo, document or file numbers is written only when it holds one: a
+    // count of 0 there is a count lost, and its line the list's first number.
+    static bool isPersonsNumberList(Entries entries, After after)
+    {
+        return entries == Entries::numbers && after == After::key;
     }
     [[gnu::cold]] int listLengthAsCanBeRead(Entries entries, After after);
     // A list of records (a store's, the groups'), `readOne` reading each. Read as far as it can
@@ -1078,6 +1087,14 @@ int CurrentFormatLoader::entriesFollowing(const HeldPlace& countAt, const std::o
             return 0;
         }
         return entriesByShape(entries, after);
+    }
+    if (*count == 0 && isPersonsNumberList(entries, after)) {
+        countAt.back();
+        const int found = entriesByShape(entries, after);
+        damage_.push_back(DamageNote{static_cast<int>(countAt.lines() + 5), TreeDamage::wrongCount,
+                                     std::string(key_), "0", block_ == inPerson ? person_ : nullptr, false,
+                                     DamageOutcome::readByShape});
+        return found;
     }
     // A comment's count whose line holds the next record's number is lost: a sure record begins
     // at the count's line, its number follows the record's own, as a store numbers them, and

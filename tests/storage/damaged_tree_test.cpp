@@ -302,6 +302,10 @@ TEST_F(DamagedTree, AWrongCountCostsAtMostItsOwnRecord)
     ASSERT_EQ(lines[photoCount(49)], "2");
     ASSERT_EQ(lines[documentYear(49) - 2], "49");
     ASSERT_EQ(cp1250ToUtf8(lines[members - 1]), "Větev z Kolína");
+    // The person's list of photo 0 alone, whose count is never written as 0.
+    size_t photoZero = 0;
+    while (!(lines[photoZero] == "[foto]" && lines[photoZero + 1] == "1" && lines[photoZero + 2] == "0"))
+        ASSERT_LT(++photoZero, lines.size() - 2);
     struct Case {
         size_t line;
         std::string value; // empty: the line is deleted
@@ -319,6 +323,8 @@ TEST_F(DamagedTree, AWrongCountCostsAtMostItsOwnRecord)
         // the count was.
         {documentYear(42), "", "document 42|", documentYear(42) + 1},
         {members, std::to_string(std::stoi(lines[members]) + 1), "group Větev z Kolína", members},
+        // Its photo's number stands where the count was: the link is read all the same.
+        {photoZero + 1, "", "none", photoZero + 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owner + " " + c.value);

@@ -682,7 +682,11 @@ TEST_F(TreeLoader, AListGivenTwiceHoldsTheLaterOneAndAStoreKeepsOneRecordPerNumb
                                                                {TreeDamage::keyTwice, "[dalsiUdaje]"},
                                                                {TreeDamage::keyTwice, "[doplnujiciTexty]"},
                                                                {TreeDamage::keyTwice, "[foto]"},
-                                                               {TreeDamage::keyTwice, "[dokumenty]"}}));
+                                                               {TreeDamage::keyTwice, "[dokumenty]"},
+                                                               // No list of a person is written
+                                                               // empty: its 0 is a number.
+                                                               {TreeDamage::wrongCount, "[dokumenty]0"},
+                                                               {TreeDamage::unknownRecord, "[dokumenty]0"}}));
 }
 
 TEST_F(TreeLoader, AnAttachedFilesTypeNeverLeadsOutOfItsFolder)
