@@ -247,6 +247,14 @@ public:
         return entries == Entries::numbers && after == After::key;
     }
     [[gnu::cold]] int listLengthAsCanBeRead(Entries entries, After after);
+    // Notes the count read after `countAt` as one its list's lines do not match: the list is read
+    // by its shape.
+    void noteWrongCount(const HeldPlace& countAt, std::string countText)
+    {
+        damage_.push_back(DamageNote{
+            static_cast<int>(countAt.lines() + 5), TreeDamage::wrongCount, std::string(key_),
+            std::move(countText), block_ == inPerson ? person_ : nullptr, false, DamageOutcome::readByShape});
+    }
     // A list of records (a store's, the groups'), `readOne` reading each. Read as far as it can
     // be, the count goes while it agrees with the records that follow: one record more, or a
     // key before the count's last, is noted, and the records are read while they stand.
@@ -639,12 +647,8 @@ template<class ReadOne> void CurrentFormatLoader::records(After after, ReadOne r
     }
     const HeldPlace countAt(c_);
     std::optional<int> n = count();
-    const int countLine = static_cast<int>(c_.lines + 4);
     const std::string countText = n ? std::to_string(*n) : std::string();
-    const auto noteCount = [&] {
-        damage_.push_back(DamageNote{countLine, TreeDamage::wrongCount, std::string(key_), countText, nullptr,
-                                     false, DamageOutcome::readByShape});
-    };
+    const auto noteCount = [&] { noteWrongCount(countAt, countText); };
     // Every record has the same lines, and the block after the list begins with a key.
     if (!follows(after)) {
         if (followsAt(countAt, after)) {
@@ -1091,9 +1095,7 @@ int CurrentFormatLoader::entriesFollowing(const HeldPlace& countAt, const std::o
     if (*count == 0 && isPersonsNumberList(entries, after)) {
         countAt.back();
         const int found = entriesByShape(entries, after);
-        damage_.push_back(DamageNote{static_cast<int>(countAt.lines() + 5), TreeDamage::wrongCount,
-                                     std::string(key_), "0", block_ == inPerson ? person_ : nullptr, false,
-                                     DamageOutcome::readByShape});
+        noteWrongCount(countAt, "0");
         return found;
     }
     // A comment's count whose line holds the next record's number is lost: a sure record begins
@@ -1124,10 +1126,7 @@ int CurrentFormatLoader::entriesFollowing(const HeldPlace& countAt, const std::o
         }
     }
     if (countLost || found != *count)
-        damage_.push_back(DamageNote{static_cast<int>(countAt.lines() + 5), TreeDamage::wrongCount,
-                                     std::string(key_), std::to_string(*count),
-                                     block_ == inPerson ? person_ : nullptr, false,
-                                     DamageOutcome::readByShape});
+        noteWrongCount(countAt, std::to_string(*count));
     return found;
 }
 
